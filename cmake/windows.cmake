@@ -1,0 +1,38 @@
+# Windows tree: the real program, its platform layer and the tests that run under Wine.
+set(WIN32_LIBS user32 gdi32 shell32 ole32 oleaut32 wbemuuid advapi32 comctl32 comdlg32 uuid)
+
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+if(NOT MSVC)
+  add_compile_options(-municode -ffunction-sections -fdata-sections)
+  add_link_options(-municode -static -Wl,--gc-sections -s)
+endif()
+
+file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
+add_library(vexmira_win32 STATIC ${WIN32_SOURCES})
+target_link_libraries(vexmira_win32 PUBLIC vexmira_core ${WIN32_LIBS})
+
+add_executable(vexmira WIN32 src/app/main.cpp res/vexmira.rc)
+target_link_libraries(vexmira PRIVATE vexmira_win32)
+set_target_properties(vexmira PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_SOURCE_DIR}/dist
+  RUNTIME_OUTPUT_DIRECTORY_MINSIZEREL ${CMAKE_SOURCE_DIR}/dist
+  RUNTIME_OUTPUT_DIRECTORY_DEBUG ${CMAKE_SOURCE_DIR}/dist
+  RUNTIME_OUTPUT_DIRECTORY_RELEASE ${CMAKE_SOURCE_DIR}/dist)
+
+# Small helper programs the Wine tests start: a browser that records its command line, a process to end.
+file(GLOB TOOL_SOURCES CONFIGURE_DEPENDS tests/tools/*.cpp)
+foreach(tool_source IN LISTS TOOL_SOURCES)
+  get_filename_component(tool ${tool_source} NAME_WE)
+  add_executable(${tool} ${tool_source})
+  target_link_libraries(${tool} PRIVATE ${WIN32_LIBS})
+  set_target_properties(${tool} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+endforeach()
+
+file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS tests/win/*.cpp)
+if(WIN_TEST_SOURCES)
+  add_executable(win_tests ${WIN_TEST_SOURCES})
+  target_include_directories(win_tests PRIVATE tests)
+  target_link_libraries(win_tests PRIVATE vexmira_win32 GTest::gtest_main)
+  target_compile_definitions(win_tests PRIVATE VEXMIRA_TOOLS_DIR="${CMAKE_BINARY_DIR}/tools")
+  gtest_discover_tests(win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endif()

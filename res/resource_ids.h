@@ -1,0 +1,4 @@
+#pragma once
+
+#define IDI_VEXMIRA 1
+#define IDB_DONATION 101

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs, with apt, whatever of the build and test tools this machine lacks.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ googletest python3
+  g++-mingw-w64-x86-64-posix
+  wine wine64
+  xvfb xdotool x11-utils imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
