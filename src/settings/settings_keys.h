@@ -1,0 +1,27 @@
+#pragma once
+
+// Sections and keys of the settings store, in one place so that every reader
+// and writer names the same value.
+namespace vexmira::settings {
+
+inline constexpr char kDefault[] = "default";
+inline constexpr char kStart[] = "start";
+inline constexpr char kRemember[] = "remember";
+
+// section "default"
+inline constexpr char kKey[] = "key";
+inline constexpr char kKey2[] = "key2";
+inline constexpr char kBrowser[] = "browser";
+inline constexpr char kBrowserFileName[] = "browserfilename";
+inline constexpr char kConfigured[] = "configured";
+inline constexpr char kRan[] = "ran";
+
+// section "start"
+inline constexpr char kAutoboot[] = "autoboot";
+
+// section "remember" (the engine keys live in the engine table)
+inline constexpr char kRememberFlag[] = "remember";
+inline constexpr char kKillBrowser[] = "killbrowser";
+inline constexpr char kSearch[] = "search";
+
+}  // namespace vexmira::settings
