@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vexmira::testing {
 
 // A registry key for one test, set up and inspected with the raw API. A key the
 // test had to create is removed with its contents afterwards; in a key that was
-// already there only the tracked values are removed.
+// already there every value the test touched gets its old data back, or goes.
 class TestKey {
  public:
   struct Value {
@@ -26,7 +27,14 @@ class TestKey {
     created_ = disposition == REG_CREATED_NEW_KEY;
   }
   ~TestKey() {
-    for (const std::wstring& name : tracked_) RegDeleteValueW(key_, name.c_str());
+    for (const auto& [name, old] : tracked_) {
+      if (old) {
+        RegSetValueExW(key_, name.c_str(), 0, old->type, old->data.data(),
+                       static_cast<DWORD>(old->data.size()));
+      } else {
+        RegDeleteValueW(key_, name.c_str());
+      }
+    }
     if (key_ != nullptr) RegCloseKey(key_);
     if (created_) {
       RegDeleteTreeW(root_, path_.c_str());
@@ -39,8 +47,13 @@ class TestKey {
   bool created() const { return created_; }
   bool open() const { return key_ != nullptr; }
 
-  // Values the code under test writes, removed afterwards.
-  void Track(const std::wstring& name) { tracked_.push_back(name); }
+  // A value the test or the code under test may change, put back afterwards.
+  void Track(const std::wstring& name) {
+    for (const auto& [tracked, old] : tracked_) {
+      if (tracked == name) return;
+    }
+    tracked_.emplace_back(name, Get(name));
+  }
 
   void SetBytes(const std::wstring& name, DWORD type, const void* data, DWORD size) {
     Track(name);
@@ -79,7 +92,7 @@ class TestKey {
   std::wstring path_;
   HKEY key_ = nullptr;
   bool created_ = false;
-  std::vector<std::wstring> tracked_;
+  std::vector<std::pair<std::wstring, std::optional<Value>>> tracked_;
 };
 
 // String data as a REG_SZ holds it: UTF-16 with its terminating zero.
