@@ -8,4 +8,8 @@ namespace vexmira::win32 {
 // button) work as in dialogs.
 int RunMessageLoop();
 
+// Handles the messages already queued for this thread the same way, then
+// returns (WM_QUIT is put back for the loop that owns it).
+void DispatchPendingMessages();
+
 }  // namespace vexmira::win32

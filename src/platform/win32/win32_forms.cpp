@@ -567,6 +567,11 @@ std::unique_ptr<FormWindow> Win32FormBackend::Create(const FormSpec& spec,
   return std::make_unique<Win32FormWindow>(*this, spec, caption, state, events);
 }
 
+HWND ControlWindow(WindowId form, int control) {
+  if (form == 0) return nullptr;
+  return GetDlgItem(reinterpret_cast<HWND>(form), kFirstControlId + control);
+}
+
 bool IsFormWindow(HWND window) {
   wchar_t name[32] = {};
   GetClassNameW(window, name, 32);

@@ -35,4 +35,8 @@ class Win32FormBackend : public FormBackend {
 // True for a top-level window made by this backend.
 bool IsFormWindow(HWND window);
 
+// The window of a form's control, by its index in FormSpec::controls; nullptr
+// for a line or when the form has no window.
+HWND ControlWindow(WindowId form, int control);
+
 }  // namespace vexmira::win32
