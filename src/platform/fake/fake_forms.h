@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/form_backend.h"
+
+namespace vexmira::fake {
+
+class FakeFormBackend;
+
+// A window in memory: what it shows, and the user's actions on it.
+class FakeFormWindow : public FormWindow {
+ public:
+  FakeFormWindow(FakeFormBackend& backend, WindowId id, const FormSpec& spec, std::string caption,
+                 std::vector<ControlState> state, FormEvents& events);
+  ~FakeFormWindow() override;
+
+  WindowId id() const override { return id_; }
+  bool visible() const override { return visible_; }
+  void SetVisible(bool visible) override { visible_ = visible; }
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  void ShowText(int control, const std::string& text) override { state_[control].text = text; }
+  void ShowValue(int control, int value) override { state_[control].value = value; }
+  void ShowEntries(int control, const std::vector<std::string>& entries, int selected) override;
+  void ShowSelection(int control, int selected) override { state_[control].selected = selected; }
+
+  // What the window shows.
+  const std::string& caption() const { return caption_; }
+  const ControlState& Shown(std::string_view control) const { return state_[Index(control)]; }
+
+  // The user's actions. Each checks what a user could do: a control must exist
+  // and the window must be visible.
+  void Click(std::string_view control);      // button, picture, label; a check box toggles
+  void Type(std::string_view control, const std::string& text);  // replaces a text box's text
+  void PressKey(std::string_view control, int key_code, int shift_state = 0);
+  void Select(std::string_view control, int index);
+  void CloseBox();
+  std::optional<std::intptr_t> Send(std::uint32_t message, std::uintptr_t wparam = 0,
+                                    std::intptr_t lparam = 0);
+
+ private:
+  int Index(std::string_view control) const;
+  void RequireVisible(const char* action) const;
+
+  FakeFormBackend& backend_;
+  WindowId id_;
+  std::vector<ControlSpec> controls_;
+  std::string caption_;
+  std::vector<ControlState> state_;
+  FormEvents& events_;
+  bool visible_ = false;
+};
+
+class FakeFormBackend : public FormBackend {
+ public:
+  std::unique_ptr<FormWindow> Create(const FormSpec& spec, const std::string& caption,
+                                     const std::vector<ControlState>& state,
+                                     FormEvents& events) override;
+
+  // The live window with that id, nullptr when there is none.
+  FakeFormWindow* Find(WindowId id) const;
+  // The live window of that caption; throws when there is none or several.
+  FakeFormWindow& Window(const std::string& caption) const;
+  std::size_t live() const { return windows_.size(); }
+  int created() const { return created_; }
+
+ private:
+  friend class FakeFormWindow;
+  std::map<WindowId, FakeFormWindow*> windows_;
+  WindowId next_id_ = 0x1000;
+  int created_ = 0;
+};
+
+}  // namespace vexmira::fake

@@ -1,0 +1,44 @@
+#include "platform/fake/fake_hotkeys.h"
+
+#include "platform/text.h"
+
+namespace vexmira::fake {
+
+bool FakeHotkeys::Register(WindowId window, int id, std::uint32_t modifiers, std::uint16_t key) {
+  const Combination combination{modifiers, key};
+  calls.push_back({true, window, id, combination});
+  if (held_by_others.count(combination) != 0 || held_.count(combination) != 0) return false;
+  for (const auto& [held, owner] : held_)
+    if (owner == std::make_pair(window, id)) return false;  // id already in use by this window
+  held_[combination] = {window, id};
+  return true;
+}
+
+bool FakeHotkeys::Unregister(WindowId window, int id) {
+  calls.push_back({false, window, id, {}});
+  for (auto it = held_.begin(); it != held_.end(); ++it) {
+    if (it->second == std::make_pair(window, id)) {
+      held_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::uint16_t> FakeHotkeys::AnsiCodeOfFirstCharacter(const std::string& utf8) {
+  // Windows-1252 for the characters tests use: ASCII and Latin-1 letters.
+  const std::u16string units = Utf8ToUtf16(utf8);
+  if (units.empty()) return std::nullopt;
+  const char16_t first = units[0];
+  if (first < 0x80 || (first >= 0xA0 && first <= 0xFF)) return first;
+  return std::nullopt;
+}
+
+std::optional<std::pair<WindowId, int>> FakeHotkeys::Press(std::uint32_t modifiers,
+                                                           std::uint16_t key) const {
+  const auto it = held_.find({modifiers, key});
+  if (it == held_.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace vexmira::fake

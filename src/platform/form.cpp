@@ -1,0 +1,183 @@
+#include "platform/form.h"
+
+#include <stdexcept>
+
+namespace vexmira {
+
+Form::Form(FormSpec spec, FormBackend& backend) : spec_(std::move(spec)), backend_(backend) {
+  ResetToDesign();
+}
+
+Form::~Form() = default;
+
+void Form::ResetToDesign() {
+  caption_ = spec_.caption;
+  state_.assign(spec_.controls.size(), ControlState{});
+  for (std::size_t i = 0; i < spec_.controls.size(); ++i) {
+    state_[i].text = spec_.controls[i].text;
+    state_[i].value = spec_.controls[i].value;
+  }
+}
+
+int Form::IndexOf(std::string_view control) const {
+  for (std::size_t i = 0; i < spec_.controls.size(); ++i)
+    if (spec_.controls[i].name == control) return static_cast<int>(i);
+  throw std::invalid_argument("form " + spec_.name + " has no control " + std::string(control));
+}
+
+int Form::IndexOfKind(std::string_view control, ControlKind kind) const {
+  const int index = IndexOf(control);
+  if (spec_.controls[index].kind != kind)
+    throw std::invalid_argument("control " + std::string(control) + " of form " + spec_.name +
+                                " is of another kind");
+  return index;
+}
+
+void Form::OnClick(std::string_view control, Handler handler) {
+  on_click_[IndexOf(control)] = std::move(handler);
+}
+
+void Form::OnKeyDown(std::string_view control, KeyHandler handler) {
+  on_key_down_[IndexOfKind(control, ControlKind::TextBox)] = std::move(handler);
+}
+
+void Form::Load() {
+  if (window_ != nullptr) return;
+  window_ = backend_.Create(spec_, caption_, state_, *this);
+  if (on_load_) on_load_();
+}
+
+void Form::Show() {
+  Load();
+  // The load handler may have unloaded the form again.
+  if (window_ != nullptr) window_->SetVisible(true);
+}
+
+void Form::Hide() {
+  if (window_ != nullptr) window_->SetVisible(false);
+}
+
+void Form::Unload() {
+  if (window_ == nullptr) return;
+  if (on_unload_) on_unload_();
+  // Move the window out first: destroying it can send messages back to this form.
+  std::unique_ptr<FormWindow> window = std::move(window_);
+  window.reset();
+  ResetToDesign();
+}
+
+void Form::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (window_ != nullptr) window_->SetCaption(caption);
+}
+
+const std::string& Form::Text(std::string_view control) const {
+  return state_[IndexOf(control)].text;
+}
+
+void Form::SetText(std::string_view control, const std::string& text) {
+  const int index = IndexOf(control);
+  state_[index].text = text;
+  if (window_ != nullptr) window_->ShowText(index, text);
+}
+
+int Form::Value(std::string_view control) const {
+  return state_[IndexOfKind(control, ControlKind::CheckBox)].value;
+}
+
+void Form::SetValue(std::string_view control, int value) {
+  ChangeValue(IndexOfKind(control, ControlKind::CheckBox), value);
+}
+
+const std::vector<std::string>& Form::Entries(std::string_view control) const {
+  return state_[IndexOfKind(control, ControlKind::ListBox)].entries;
+}
+
+void Form::AddEntry(std::string_view control, const std::string& text) {
+  const int index = IndexOfKind(control, ControlKind::ListBox);
+  state_[index].entries.push_back(text);
+  if (window_ != nullptr)
+    window_->ShowEntries(index, state_[index].entries, state_[index].selected);
+}
+
+void Form::ClearEntries(std::string_view control) {
+  const int index = IndexOfKind(control, ControlKind::ListBox);
+  state_[index].entries.clear();
+  state_[index].selected = -1;
+  if (window_ != nullptr) window_->ShowEntries(index, {}, -1);
+}
+
+int Form::Selected(std::string_view control) const {
+  return state_[IndexOfKind(control, ControlKind::ListBox)].selected;
+}
+
+void Form::SetSelected(std::string_view control, int index) {
+  const int list = IndexOfKind(control, ControlKind::ListBox);
+  const int count = static_cast<int>(state_[list].entries.size());
+  if (index < -1 || index >= count)
+    throw std::out_of_range("list box " + std::string(control) + " has no entry " +
+                            std::to_string(index));
+  ChangeSelection(list, index);
+}
+
+void Form::RunClick(int control) {
+  const auto found = on_click_.find(control);
+  if (found == on_click_.end() || !found->second) return;
+  // Copy: the handler may replace itself.
+  const Handler handler = found->second;
+  handler();
+}
+
+void Form::ChangeValue(int control, int value) {
+  if (value < 0 || value > 2)
+    throw std::out_of_range("a check box holds 0, 1 or 2, not " + std::to_string(value));
+  if (state_[control].value == value) return;
+  state_[control].value = value;
+  if (window_ != nullptr) window_->ShowValue(control, value);
+  RunClick(control);
+}
+
+void Form::ChangeSelection(int control, int index) {
+  if (state_[control].selected == index) return;
+  state_[control].selected = index;
+  if (window_ != nullptr) window_->ShowSelection(control, index);
+  RunClick(control);
+}
+
+void Form::UserClicked(int control) { RunClick(control); }
+
+void Form::UserToggled(int control) {
+  // A click on a ticked or grey box clears it; on a clear box it ticks it.
+  ChangeValue(control, state_[control].value == 0 ? 1 : 0);
+}
+
+void Form::UserEdited(int control, const std::string& text) { state_[control].text = text; }
+
+void Form::UserSelected(int control, int index) {
+  const int count = static_cast<int>(state_[control].entries.size());
+  if (index < -1 || index >= count) return;
+  ChangeSelection(control, index);
+}
+
+void Form::UserKeyDown(int control, int key_code, int shift_state) {
+  const auto found = on_key_down_.find(control);
+  if (found == on_key_down_.end() || !found->second) return;
+  const KeyHandler handler = found->second;
+  handler(key_code, shift_state);
+}
+
+void Form::UserClosed() {
+  if (spec_.close_action == CloseAction::Hide)
+    Hide();
+  else
+    Unload();
+}
+
+std::optional<std::intptr_t> Form::Message(std::uint32_t message, std::uintptr_t wparam,
+                                           std::intptr_t lparam) {
+  if (!on_message_) return std::nullopt;
+  const MessageHandler handler = on_message_;
+  return handler(message, wparam, lparam);
+}
+
+}  // namespace vexmira

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/form_backend.h"
+#include "platform/form_spec.h"
+#include "platform/types.h"
+
+namespace vexmira {
+
+// One form of the program: its declaration, its handlers and, while loaded, its
+// window. There is one Form object per form, so each window exists at most once.
+//
+//   Load   creates the window (hidden) and runs the load handler; nothing when loaded.
+//   Show   loads when needed and makes the window visible (modeless, no owner).
+//   Hide   makes it invisible; it stays loaded.
+//   Unload runs the unload handler and destroys the window; the controls go back
+//          to their design state and a later Load makes a new window with a new id.
+//
+// Control state lives here and is reachable by control name whether or not the
+// window exists; changes made while unloaded are shown by the next load.
+// A check box's or list box's click handler runs whenever its value or selection
+// changes, by the user or by code. Handlers stay set across loads.
+// An unknown control name is a programming error: std::invalid_argument.
+class Form : private FormEvents {
+ public:
+  using Handler = std::function<void()>;
+  using KeyHandler = std::function<void(int key_code, int shift_state)>;
+  // Sees every window message first; an answer ends its handling.
+  using MessageHandler = std::function<std::optional<std::intptr_t>(
+      std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam)>;
+
+  Form(FormSpec spec, FormBackend& backend);
+  ~Form() override;  // destroys the window without running the unload handler
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  void OnLoad(Handler handler) { on_load_ = std::move(handler); }
+  void OnUnload(Handler handler) { on_unload_ = std::move(handler); }
+  void OnClick(std::string_view control, Handler handler);
+  void OnKeyDown(std::string_view control, KeyHandler handler);
+  void OnMessage(MessageHandler handler) { on_message_ = std::move(handler); }
+
+  void Load();
+  void Show();
+  void Hide();
+  void Unload();
+
+  bool loaded() const { return window_ != nullptr; }
+  bool visible() const { return window_ != nullptr && window_->visible(); }
+  // The platform handle of the window; 0 while not loaded.
+  WindowId id() const { return window_ != nullptr ? window_->id() : 0; }
+  const FormSpec& spec() const { return spec_; }
+
+  const std::string& caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+
+  // Text of a label, text box, button or check box.
+  const std::string& Text(std::string_view control) const;
+  void SetText(std::string_view control, const std::string& text);
+  // Check box value: 0 clear, 1 ticked, 2 grey.
+  int Value(std::string_view control) const;
+  void SetValue(std::string_view control, int value);
+  // List box.
+  const std::vector<std::string>& Entries(std::string_view control) const;
+  void AddEntry(std::string_view control, const std::string& text);
+  void ClearEntries(std::string_view control);
+  int Selected(std::string_view control) const;  // -1: none
+  void SetSelected(std::string_view control, int index);
+
+  int IndexOf(std::string_view control) const;
+
+ private:
+  void UserClicked(int control) override;
+  void UserToggled(int control) override;
+  void UserEdited(int control, const std::string& text) override;
+  void UserSelected(int control, int index) override;
+  void UserKeyDown(int control, int key_code, int shift_state) override;
+  void UserClosed() override;
+  std::optional<std::intptr_t> Message(std::uint32_t message, std::uintptr_t wparam,
+                                       std::intptr_t lparam) override;
+
+  void ResetToDesign();
+  void RunClick(int control);
+  void ChangeValue(int control, int value);
+  void ChangeSelection(int control, int index);
+  int IndexOfKind(std::string_view control, ControlKind kind) const;
+
+  FormSpec spec_;
+  FormBackend& backend_;
+  std::unique_ptr<FormWindow> window_;
+  std::string caption_;
+  std::vector<ControlState> state_;
+  std::map<int, Handler> on_click_;
+  std::map<int, KeyHandler> on_key_down_;
+  Handler on_load_;
+  Handler on_unload_;
+  MessageHandler on_message_;
+};
+
+}  // namespace vexmira

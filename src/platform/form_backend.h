@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/form_spec.h"
+#include "platform/types.h"
+
+namespace vexmira {
+
+// The run-time state of one control. The form object holds it; a backend shows it.
+struct ControlState {
+  std::string text;
+  int value = 0;                     // check box
+  std::vector<std::string> entries;  // list box, in the order added
+  int selected = -1;                 // list box; -1: none
+};
+
+// What a backend reports about the user's actions on a window. Controls are
+// given by their index in FormSpec::controls.
+class FormEvents {
+ public:
+  virtual ~FormEvents() = default;
+  virtual void UserClicked(int control) = 0;  // button, picture, label
+  virtual void UserToggled(int control) = 0;  // check box clicked or space pressed
+  virtual void UserEdited(int control, const std::string& text) = 0;
+  virtual void UserSelected(int control, int index) = 0;  // list box
+  virtual void UserKeyDown(int control, int key_code, int shift_state) = 0;
+  virtual void UserClosed() = 0;  // the close box or Alt+F4
+  // Every window message before the form's own handling; an answer ends it.
+  virtual std::optional<std::intptr_t> Message(std::uint32_t message, std::uintptr_t wparam,
+                                               std::intptr_t lparam) = 0;
+};
+
+// One live window. Destroying the object destroys the window.
+class FormWindow {
+ public:
+  virtual ~FormWindow() = default;
+  virtual WindowId id() const = 0;
+  virtual bool visible() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void ShowText(int control, const std::string& text) = 0;
+  virtual void ShowValue(int control, int value) = 0;
+  virtual void ShowEntries(int control, const std::vector<std::string>& entries, int selected) = 0;
+  virtual void ShowSelection(int control, int selected) = 0;
+};
+
+// Makes windows from form declarations: the real one for the program, a fake for tests.
+class FormBackend {
+ public:
+  virtual ~FormBackend() = default;
+  // A hidden window showing `caption` and `state` (one entry per control).
+  virtual std::unique_ptr<FormWindow> Create(const FormSpec& spec, const std::string& caption,
+                                             const std::vector<ControlState>& state,
+                                             FormEvents& events) = 0;
+};
+
+}  // namespace vexmira

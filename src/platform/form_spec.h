@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexmira {
+
+// A form is declared once as data: the window and a table of its controls.
+// Positions are in twips (1440 to the inch, 15 to the pixel at 96 DPI),
+// relative to the top-left corner of the client area.
+
+enum class ControlKind { Label, TextBox, Button, CheckBox, ListBox, Picture, Line };
+
+struct FontSpec {
+  std::string face = "MS Sans Serif";
+  double points = 8.25;
+  bool bold = false;
+  bool underline = false;
+  bool operator==(const FontSpec&) const = default;
+};
+
+struct TwipRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const TwipRect&) const = default;
+};
+
+struct TwipPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const TwipPoint&) const = default;
+};
+
+// 0x00BBGGRR, the platform's COLORREF layout.
+using Rgb = std::uint32_t;
+constexpr Rgb MakeRgb(int red, int green, int blue) {
+  return static_cast<Rgb>(red) | (static_cast<Rgb>(green) << 8) | (static_cast<Rgb>(blue) << 16);
+}
+
+enum class PictureKind { None, Bitmap, Icon };
+
+struct ControlSpec {
+  ControlKind kind = ControlKind::Label;
+  std::string name;
+  std::string text;              // caption or initial text
+  TwipRect rect;                 // every kind but Line
+  TwipPoint from, to;            // Line only
+  std::optional<FontSpec> font;  // absent: the form's font
+  int tab_index = -1;            // order among the controls that take the focus; -1: none
+  int value = 0;                 // check box: 0 clear, 1 ticked, 2 grey
+  bool default_button = false;   // Enter presses it (unless the focus is on another button)
+  bool cancel_button = false;    // Esc presses it
+  bool auto_size = false;        // label: the box takes the size of its one-line text
+  bool highlight_text = false;   // label: text in the system highlight colour (link look)
+  bool border = true;            // picture: sunken frame
+  Rgb colour = 0;                // line colour
+  int line_width = 1;            // line width in pixels at 96 DPI
+  PictureKind picture = PictureKind::None;
+  int resource_id = 0;           // picture: the bitmap or icon resource
+};
+
+enum class BorderStyle { Sizable, FixedDialog };
+enum class CloseAction { Unload, Hide };
+
+struct FormSpec {
+  std::string name;
+  std::string caption;
+  int client_width = 0;   // twips
+  int client_height = 0;  // twips
+  BorderStyle border = BorderStyle::Sizable;
+  int icon_resource = 0;                // 0: no icon of its own
+  bool taskbar_button = true;
+  CloseAction close_action = CloseAction::Unload;
+  std::optional<TwipPoint> position;    // client origin on the screen; absent: the system chooses
+  FontSpec font;                        // default font of the controls
+  std::vector<ControlSpec> controls;    // in creation order
+};
+
+// Shift state of a key event, as a bit set.
+namespace shift {
+inline constexpr int kShift = 1;
+inline constexpr int kCtrl = 2;
+inline constexpr int kAlt = 4;
+}  // namespace shift
+
+inline constexpr int kKeyReturn = 13;
+
+}  // namespace vexmira

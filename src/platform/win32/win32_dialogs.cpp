@@ -1,0 +1,66 @@
+#include "platform/win32/win32_dialogs.h"
+
+#include <windows.h>
+#include <commdlg.h>
+
+#include "platform/win32/gdi_handles.h"
+#include "platform/win32/wide.h"
+
+namespace vexmira::win32 {
+namespace {
+
+HWND WindowOf(WindowId id) { return reinterpret_cast<HWND>(id); }
+
+}  // namespace
+
+void Win32MessageBoxes::Show(WindowId owner, const std::string& text, const std::string& caption) {
+  MessageBoxW(WindowOf(owner), Wide(text).c_str(), Wide(caption).c_str(), MB_OK);
+}
+
+OpenFileResult Win32FileDialogs::OpenFile(const OpenFileRequest& request) {
+  // The filter is pairs of zero-terminated texts, ended by one more zero.
+  std::wstring filter = Wide(request.filter_label);
+  filter.push_back(L'\0');
+  filter += Wide(request.filter_pattern);
+  filter.push_back(L'\0');
+  filter.push_back(L'\0');
+  const std::wstring title = Wide(request.title);
+  std::wstring path(32768, L'\0');
+
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = WindowOf(request.owner);
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = path.data();
+  dialog.nMaxFile = static_cast<DWORD>(path.size());
+  dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
+  dialog.Flags = request.flags | OFN_EXPLORER;
+
+  if (GetOpenFileNameW(&dialog)) {
+    path.resize(wcslen(path.c_str()));
+    return {OpenFileOutcome::Chosen, Narrow(path), ""};
+  }
+  const DWORD error = CommDlgExtendedError();
+  if (error == 0) return {OpenFileOutcome::Cancelled, "", ""};
+  return {OpenFileOutcome::Failed, "", "the open-file dialog failed (error " + std::to_string(error) + ")"};
+}
+
+std::optional<int> Win32PopupMenus::Track(WindowId owner, const std::vector<MenuEntry>& entries) {
+  UniqueMenu menu(CreatePopupMenu());
+  if (!menu) return std::nullopt;
+  for (const MenuEntry& entry : entries)
+    AppendMenuW(menu.get(), MF_STRING, static_cast<UINT_PTR>(entry.id), Wide(entry.text).c_str());
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  const HWND window = WindowOf(owner);
+  // Without the foreground the menu would not close when the user clicks elsewhere.
+  SetForegroundWindow(window);
+  const int chosen = static_cast<int>(TrackPopupMenuEx(
+      menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, cursor.x, cursor.y, window, nullptr));
+  PostMessageW(window, WM_NULL, 0, 0);
+  if (chosen == 0) return std::nullopt;
+  return chosen;
+}
+
+}  // namespace vexmira::win32

@@ -1,0 +1,581 @@
+#include "platform/win32/win32_forms.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+#include "platform/form_layout.h"
+#include "platform/win32/wide.h"
+
+namespace vexmira::win32 {
+namespace {
+
+constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which dialog keys send
+constexpr UINT_PTR kEditSubclassId = 1;
+
+bool TakesFocus(ControlKind kind) {
+  return kind == ControlKind::TextBox || kind == ControlKind::Button ||
+         kind == ControlKind::CheckBox || kind == ControlKind::ListBox;
+}
+
+int ShiftState() {
+  int state = 0;
+  if (GetKeyState(VK_SHIFT) < 0) state |= shift::kShift;
+  if (GetKeyState(VK_CONTROL) < 0) state |= shift::kCtrl;
+  if (GetKeyState(VK_MENU) < 0) state |= shift::kAlt;
+  return state;
+}
+
+std::string WindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+  return Narrow(text);
+}
+
+class Win32FormWindow : public FormWindow {
+ public:
+  Win32FormWindow(Win32FormBackend& backend, const FormSpec& spec, const std::string& caption,
+                  const std::vector<ControlState>& state, FormEvents& events);
+  ~Win32FormWindow() override;
+
+  WindowId id() const override { return reinterpret_cast<WindowId>(hwnd_); }
+  bool visible() const override { return IsWindowVisible(hwnd_) != FALSE; }
+  void SetVisible(bool visible) override;
+  void SetCaption(const std::string& caption) override;
+  void ShowText(int control, const std::string& text) override;
+  void ShowValue(int control, int value) override;
+  void ShowEntries(int control, const std::vector<std::string>& entries, int selected) override;
+  void ShowSelection(int control, int selected) override;
+
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+ private:
+  static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
+                                   UINT_PTR subclass, DWORD_PTR data);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT HandleCommand(WPARAM wparam, LPARAM lparam);
+  LRESULT DefaultButtonId();
+  void Build(const std::vector<ControlState>& state);
+  void CreateControls(const std::vector<ControlState>& state);
+  void CreateFonts();
+  HFONT FontOf(const ControlSpec& control) const;
+  void Layout();
+  void PlaceWindow();
+  void PaintLines(HDC dc);
+  void DrawPicture(const DRAWITEMSTRUCT& item);
+  int IndexOfId(int id) const;
+
+  Win32FormBackend& backend_;
+  const FormSpec spec_;
+  FormEvents& events_;
+  std::vector<TwipRect> rects_;
+  std::vector<std::pair<FontSpec, UniqueFont>> fonts_;  // per DPI; outlive the controls
+  std::vector<UniqueBitmap> bitmaps_;                   // by control index
+  std::vector<UniqueIcon> icons_;                       // by control index
+  std::vector<HWND> controls_;                          // by control index; lines: nullptr
+  HWND hwnd_ = nullptr;
+  HWND last_focus_ = nullptr;
+  UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+};
+
+DWORD StyleOf(const FormSpec& spec) {
+  if (spec.border == BorderStyle::FixedDialog) return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+  return WS_OVERLAPPEDWINDOW;
+}
+
+DWORD ExStyleOf(const FormSpec& spec) {
+  return spec.border == BorderStyle::FixedDialog ? WS_EX_DLGMODALFRAME : 0;
+}
+
+Win32FormWindow::Win32FormWindow(Win32FormBackend& backend, const FormSpec& spec,
+                                 const std::string& caption,
+                                 const std::vector<ControlState>& state, FormEvents& events)
+    : backend_(backend), spec_(spec), events_(events), rects_(ControlRects(spec)) {
+  bitmaps_.resize(spec_.controls.size());
+  icons_.resize(spec_.controls.size());
+  controls_.assign(spec_.controls.size(), nullptr);
+  const HWND owner = spec_.taskbar_button ? nullptr : backend_.TaskbarlessOwner();
+  CreateWindowExW(ExStyleOf(spec_), Win32FormBackend::kFormClass, Wide(caption).c_str(),
+                  StyleOf(spec_) | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                  CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr), this);
+  if (hwnd_ == nullptr) throw std::runtime_error("cannot create the window of " + spec_.name);
+  try {
+    Build(state);
+  } catch (...) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+    throw;
+  }
+}
+
+void Win32FormWindow::Build(const std::vector<ControlState>& state) {
+  dpi_ = GetDpiForWindow(hwnd_);
+  if (dpi_ == 0) dpi_ = USER_DEFAULT_SCREEN_DPI;
+  if (spec_.icon_resource != 0) {
+    const HICON icon = static_cast<HICON>(
+        LoadImageW(backend_.resources(), MAKEINTRESOURCEW(spec_.icon_resource), IMAGE_ICON, 0,
+                   0, LR_DEFAULTSIZE | LR_SHARED));
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  }
+  CreateFonts();
+  CreateControls(state);
+  Layout();
+  PlaceWindow();
+}
+
+Win32FormWindow::~Win32FormWindow() {
+  if (hwnd_ == nullptr) return;
+  // Messages sent while the window goes away must not reach this object's form.
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  for (HWND control : controls_)
+    if (control != nullptr) RemoveWindowSubclass(control, EditProc, kEditSubclassId);
+  DestroyWindow(hwnd_);
+}
+
+void Win32FormWindow::CreateFonts() {
+  fonts_.clear();
+  auto add = [this](const FontSpec& font) {
+    for (const auto& [known, handle] : fonts_)
+      if (known == font) return;
+    LOGFONTW log{};
+    log.lfHeight = FontHeightPixels(font.points, static_cast<int>(dpi_));
+    log.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    log.lfUnderline = font.underline ? TRUE : FALSE;
+    log.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring face = Wide(font.face);
+    wcsncpy(log.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    fonts_.emplace_back(font, UniqueFont(CreateFontIndirectW(&log)));
+  };
+  add(spec_.font);
+  for (const ControlSpec& control : spec_.controls) add(control.font.value_or(spec_.font));
+}
+
+HFONT Win32FormWindow::FontOf(const ControlSpec& control) const {
+  const FontSpec& wanted = control.font ? *control.font : spec_.font;
+  for (const auto& [font, handle] : fonts_)
+    if (font == wanted) return handle.get();
+  return nullptr;
+}
+
+void Win32FormWindow::CreateControls(const std::vector<ControlState>& state) {
+  // Siblings are stacked and tabbed in creation order: first the controls that
+  // take the focus, by tab index; then pictures; labels last, under the rest.
+  std::vector<int> order(spec_.controls.size());
+  std::iota(order.begin(), order.end(), 0);
+  auto layer = [this](int i) {
+    const ControlKind kind = spec_.controls[i].kind;
+    if (TakesFocus(kind)) return 0;
+    return kind == ControlKind::Picture ? 1 : 2;
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    if (layer(a) != layer(b)) return layer(a) < layer(b);
+    return layer(a) == 0 && spec_.controls[a].tab_index < spec_.controls[b].tab_index;
+  });
+
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  for (int i : order) {
+    const ControlSpec& control = spec_.controls[i];
+    const wchar_t* window_class = L"STATIC";
+    DWORD style = WS_CHILD | WS_VISIBLE;
+    DWORD ex_style = 0;
+    switch (control.kind) {
+      case ControlKind::Label:
+        style |= SS_LEFT | SS_NOTIFY;
+        break;
+      case ControlKind::TextBox:
+        window_class = L"EDIT";
+        style |= WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+        ex_style = WS_EX_CLIENTEDGE;
+        break;
+      case ControlKind::Button:
+        window_class = L"BUTTON";
+        style |= WS_TABSTOP | (control.default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        break;
+      case ControlKind::CheckBox:
+        window_class = L"BUTTON";
+        style |= WS_TABSTOP | BS_3STATE;  // the form decides the value, so not "auto"
+        break;
+      case ControlKind::ListBox:
+        window_class = L"LISTBOX";
+        style |= WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+        ex_style = WS_EX_CLIENTEDGE;
+        break;
+      case ControlKind::Picture:
+        style |= SS_OWNERDRAW | SS_NOTIFY;
+        if (control.border) ex_style = WS_EX_CLIENTEDGE;
+        break;
+      case ControlKind::Line:
+        continue;  // painted by the form
+    }
+    const std::wstring text =
+        control.kind == ControlKind::Picture ? std::wstring() : Wide(state[i].text);
+    const HWND child = CreateWindowExW(
+        ex_style, window_class, text.c_str(), style, 0, 0, 0, 0, hwnd_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), instance, nullptr);
+    if (child == nullptr)
+      throw std::runtime_error("cannot create control " + control.name + " of " + spec_.name);
+    controls_[i] = child;
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control)), FALSE);
+    switch (control.kind) {
+      case ControlKind::TextBox:
+        SetWindowSubclass(child, EditProc, kEditSubclassId, reinterpret_cast<DWORD_PTR>(this));
+        break;
+      case ControlKind::CheckBox:
+        SendMessageW(child, BM_SETCHECK, static_cast<WPARAM>(state[i].value), 0);
+        break;
+      case ControlKind::ListBox:
+        for (const std::string& entry : state[i].entries)
+          SendMessageW(child, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
+        SendMessageW(child, LB_SETCURSEL, static_cast<WPARAM>(state[i].selected), 0);
+        break;
+      case ControlKind::Picture:
+        if (control.picture == PictureKind::Bitmap)
+          bitmaps_[i].reset(static_cast<HBITMAP>(
+              LoadImageW(backend_.resources(), MAKEINTRESOURCEW(control.resource_id),
+                         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void Win32FormWindow::Layout() {
+  const int dpi = static_cast<int>(dpi_);
+  const HDC dc = GetDC(hwnd_);
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const HWND child = controls_[i];
+    if (child == nullptr) continue;
+    const ControlSpec& control = spec_.controls[i];
+    PixelRect box = ToPixels(rects_[i], dpi);
+    if (control.kind == ControlKind::Label && control.auto_size) {
+      SelectedObject font(dc, FontOf(control));
+      const std::wstring text = Wide(WindowText(child));
+      RECT measured{0, 0, 0, 0};
+      DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured,
+                DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+      box.width = measured.right;
+      box.height = measured.bottom;
+    }
+    if (control.kind == ControlKind::Picture && control.picture == PictureKind::Icon) {
+      icons_[i].reset(static_cast<HICON>(LoadImageW(backend_.resources(),
+                                                    MAKEINTRESOURCEW(control.resource_id),
+                                                    IMAGE_ICON, box.width, box.height, 0)));
+    }
+    SetWindowPos(child, nullptr, box.left, box.top, box.width, box.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ReleaseDC(hwnd_, dc);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32FormWindow::PlaceWindow() {
+  const int dpi = static_cast<int>(dpi_);
+  RECT frame{0, 0, TwipsToPixels(spec_.client_width, dpi),
+             TwipsToPixels(spec_.client_height, dpi)};
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  if (spec_.position) {
+    OffsetRect(&frame, TwipsToPixels(spec_.position->x, dpi), TwipsToPixels(spec_.position->y, dpi));
+  } else {
+    flags |= SWP_NOMOVE;
+  }
+  AdjustWindowRectExForDpi(&frame, StyleOf(spec_), FALSE, ExStyleOf(spec_), dpi_);
+  SetWindowPos(hwnd_, nullptr, frame.left, frame.top, frame.right - frame.left,
+               frame.bottom - frame.top, flags);
+}
+
+void Win32FormWindow::SetVisible(bool visible) {
+  ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+}
+
+void Win32FormWindow::SetCaption(const std::string& caption) {
+  SetWindowTextW(hwnd_, Wide(caption).c_str());
+}
+
+void Win32FormWindow::ShowText(int control, const std::string& text) {
+  const HWND child = controls_[control];
+  if (child == nullptr) return;
+  SetWindowTextW(child, Wide(text).c_str());
+  if (spec_.controls[control].auto_size) Layout();
+}
+
+void Win32FormWindow::ShowValue(int control, int value) {
+  SendMessageW(controls_[control], BM_SETCHECK, static_cast<WPARAM>(value), 0);
+}
+
+void Win32FormWindow::ShowEntries(int control, const std::vector<std::string>& entries,
+                                  int selected) {
+  const HWND list = controls_[control];
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  for (const std::string& entry : entries)
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
+  SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+void Win32FormWindow::ShowSelection(int control, int selected) {
+  SendMessageW(controls_[control], LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+int Win32FormWindow::IndexOfId(int id) const {
+  const int index = id - kFirstControlId;
+  if (index < 0 || index >= static_cast<int>(controls_.size())) return -1;
+  return controls_[index] != nullptr ? index : -1;
+}
+
+// Enter presses the focused push button, else the default button, else nothing.
+LRESULT Win32FormWindow::DefaultButtonId() {
+  const HWND focus = GetFocus();
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (spec_.controls[i].kind == ControlKind::Button && controls_[i] == focus)
+      return MAKELRESULT(kFirstControlId + i, DC_HASDEFID);
+  }
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (spec_.controls[i].kind == ControlKind::Button && spec_.controls[i].default_button)
+      return MAKELRESULT(kFirstControlId + i, DC_HASDEFID);
+  }
+  return 0;
+}
+
+LRESULT Win32FormWindow::HandleCommand(WPARAM wparam, LPARAM) {
+  const int id = LOWORD(wparam);
+  const int code = HIWORD(wparam);
+  if (id == IDCANCEL) {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+      if (spec_.controls[i].cancel_button) {
+        events_.UserClicked(static_cast<int>(i));
+        return 0;
+      }
+    }
+    return 0;
+  }
+  const int index = IndexOfId(id);
+  if (index < 0) return 0;
+  // The handler may unload the form and so destroy this object: nothing after it.
+  switch (spec_.controls[index].kind) {
+    case ControlKind::Button:
+    case ControlKind::Label:
+    case ControlKind::Picture:
+      if (code == BN_CLICKED) events_.UserClicked(index);  // STN_CLICKED has the same value
+      break;
+    case ControlKind::CheckBox:
+      if (code == BN_CLICKED) events_.UserToggled(index);
+      break;
+    case ControlKind::TextBox:
+      if (code == EN_CHANGE) events_.UserEdited(index, WindowText(controls_[index]));
+      break;
+    case ControlKind::ListBox:
+      if (code == LBN_SELCHANGE)
+        events_.UserSelected(index,
+                             static_cast<int>(SendMessageW(controls_[index], LB_GETCURSEL, 0, 0)));
+      break;
+    case ControlKind::Line:
+      break;
+  }
+  return 0;
+}
+
+void Win32FormWindow::PaintLines(HDC dc) {
+  const int dpi = static_cast<int>(dpi_);
+  for (const ControlSpec& control : spec_.controls) {
+    if (control.kind != ControlKind::Line) continue;
+    const int width = std::max(1, MulDiv(control.line_width, dpi, USER_DEFAULT_SCREEN_DPI));
+    UniquePen pen(CreatePen(PS_SOLID, width, control.colour));
+    SelectedObject selected(dc, pen.get());
+    MoveToEx(dc, TwipsToPixels(control.from.x, dpi), TwipsToPixels(control.from.y, dpi), nullptr);
+    LineTo(dc, TwipsToPixels(control.to.x, dpi), TwipsToPixels(control.to.y, dpi));
+  }
+}
+
+void Win32FormWindow::DrawPicture(const DRAWITEMSTRUCT& item) {
+  const int index = IndexOfId(static_cast<int>(item.CtlID));
+  if (index < 0) return;
+  const RECT& area = item.rcItem;
+  FillRect(item.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
+  if (icons_[index]) {
+    DrawIconEx(item.hDC, 0, 0, icons_[index].get(), area.right - area.left,
+               area.bottom - area.top, 0, nullptr, DI_NORMAL);
+    return;
+  }
+  if (!bitmaps_[index]) return;
+  BITMAP info{};
+  GetObjectW(bitmaps_[index].get(), sizeof info, &info);
+  const HDC memory = CreateCompatibleDC(item.hDC);
+  {
+    SelectedObject selected(memory, bitmaps_[index].get());
+    // The picture keeps its physical size: 96 DPI pixels scaled to the window's DPI.
+    const int width = MulDiv(info.bmWidth, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+    const int height = MulDiv(info.bmHeight, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+    SetStretchBltMode(item.hDC, HALFTONE);
+    StretchBlt(item.hDC, 0, 0, width, height, memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+  }
+  DeleteDC(memory);
+}
+
+LRESULT Win32FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (const std::optional<std::intptr_t> answer = events_.Message(message, wparam, lparam))
+    return static_cast<LRESULT>(*answer);
+  switch (message) {
+    case WM_COMMAND:
+      return HandleCommand(wparam, lparam);
+    case DM_GETDEFID:
+      return DefaultButtonId();
+    case WM_CLOSE:
+      events_.UserClosed();  // unload or hide, as the form says
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        last_focus_ = GetFocus();
+      } else {
+        HWND focus = last_focus_;
+        if (focus == nullptr || !IsChild(hwnd_, focus))
+          focus = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+        if (focus == nullptr) return DefWindowProcW(hwnd_, message, wparam, lparam);
+        SetFocus(focus);
+      }
+      return 0;
+    case WM_CTLCOLORSTATIC: {
+      const HWND child = reinterpret_cast<HWND>(lparam);
+      const HDC dc = reinterpret_cast<HDC>(wparam);
+      const int index = IndexOfId(GetDlgCtrlID(child));
+      const bool link = index >= 0 && spec_.controls[index].highlight_text;
+      SetTextColor(dc, GetSysColor(link ? COLOR_HIGHLIGHT : COLOR_BTNTEXT));
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_DRAWITEM:
+      DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      return TRUE;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(hwnd_, &paint);
+      PaintLines(dc);
+      EndPaint(hwnd_, &paint);
+      return 0;
+    }
+    case WM_DPICHANGED: {
+      dpi_ = HIWORD(wparam);
+      CreateFonts();
+      for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i] != nullptr)
+          SendMessageW(controls_[i], WM_SETFONT,
+                       reinterpret_cast<WPARAM>(FontOf(spec_.controls[i])), TRUE);
+      Layout();
+      const RECT* suggested = reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    default:
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
+  }
+}
+
+LRESULT CALLBACK Win32FormWindow::WindowProc(HWND window, UINT message, WPARAM wparam,
+                                             LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Win32FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->hwnd_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  if (self == nullptr || message == WM_NCCREATE || message == WM_NCDESTROY)
+    return DefWindowProcW(window, message, wparam, lparam);
+  try {
+    return self->Handle(message, wparam, lparam);
+  } catch (...) {
+    // A handler's failure ends that handler only; the window and the loop go on.
+    return 0;
+  }
+}
+
+LRESULT CALLBACK Win32FormWindow::EditProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
+                                           UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<Win32FormWindow*>(data);
+  switch (message) {
+    case WM_GETDLGCODE: {
+      LRESULT code = DefSubclassProc(edit, message, wparam, lparam);
+      const MSG* pending = reinterpret_cast<const MSG*>(lparam);
+      // Enter reaches the text box's key-down handler instead of the dialog keys.
+      if (pending != nullptr && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN)
+        code |= DLGC_WANTMESSAGE;
+      return code;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      const int index = static_cast<int>(GetDlgCtrlID(edit)) - kFirstControlId;
+      try {
+        self->events_.UserKeyDown(index, static_cast<int>(wparam), ShiftState());
+      } catch (...) {
+        // as in WindowProc
+      }
+      // The handler may have unloaded the form; the key is passed on when the box remains.
+      if (!IsWindow(edit)) return 0;
+      return DefSubclassProc(edit, message, wparam, lparam);
+    }
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(edit, EditProc, kEditSubclassId);
+      return DefSubclassProc(edit, message, wparam, lparam);
+    default:
+      return DefSubclassProc(edit, message, wparam, lparam);
+  }
+}
+
+LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+Win32FormBackend::Win32FormBackend(HINSTANCE resources) : resources_(resources) {
+  WNDCLASSEXW form_class{};
+  form_class.cbSize = sizeof form_class;
+  form_class.lpfnWndProc = Win32FormWindow::WindowProc;
+  form_class.hInstance = GetModuleHandleW(nullptr);
+  form_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  form_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  form_class.lpszClassName = kFormClass;
+  RegisterClassExW(&form_class);  // a second backend finds it registered already
+  WNDCLASSEXW owner_class{};
+  owner_class.cbSize = sizeof owner_class;
+  owner_class.lpfnWndProc = OwnerProc;
+  owner_class.hInstance = GetModuleHandleW(nullptr);
+  owner_class.lpszClassName = L"VexmiraTaskbarlessOwner";
+  RegisterClassExW(&owner_class);
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
+HWND Win32FormBackend::TaskbarlessOwner() {
+  if (!taskbarless_owner_)
+    taskbarless_owner_.reset(CreateWindowExW(0, L"VexmiraTaskbarlessOwner", L"", WS_POPUP, 0, 0,
+                                             0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                             nullptr));
+  return taskbarless_owner_.get();
+}
+
+std::unique_ptr<FormWindow> Win32FormBackend::Create(const FormSpec& spec,
+                                                     const std::string& caption,
+                                                     const std::vector<ControlState>& state,
+                                                     FormEvents& events) {
+  return std::make_unique<Win32FormWindow>(*this, spec, caption, state, events);
+}
+
+HWND ControlWindow(WindowId form, int control) {
+  if (form == 0) return nullptr;
+  return GetDlgItem(reinterpret_cast<HWND>(form), kFirstControlId + control);
+}
+
+bool IsFormWindow(HWND window) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  return wcscmp(name, Win32FormBackend::kFormClass) == 0;
+}
+
+}  // namespace vexmira::win32

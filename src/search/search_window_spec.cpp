@@ -1,0 +1,71 @@
+#include "search/search_window_spec.h"
+
+#include <array>
+
+#include "resource_ids.h"
+#include "search/search_engines.h"
+
+namespace vexmira {
+
+FormSpec SearchWindowSpec() {
+  using K = ControlKind;
+  const FontSpec heading{.points = 13.5, .bold = true};
+  const FontSpec go{.points = 12, .bold = true};
+
+  FormSpec spec{
+      .name = "frmSearch",
+      .caption = "Vexmira search form",
+      .client_width = 8025,
+      .client_height = 3870,
+      .border = BorderStyle::Sizable,
+      .close_action = CloseAction::Unload,
+  };
+  spec.controls = {
+      {.kind = K::Label, .name = "Label1", .text = "Search for : ",
+       .rect = {240, 240, 1815, 495}, .font = heading, .tab_index = 0},
+      {.kind = K::TextBox, .name = search_window::kPhrase, .text = "Search phrase",
+       .rect = {2040, 240, 4695, 495}, .tab_index = 1},
+      {.kind = K::Button, .name = search_window::kGo, .text = "Go!",
+       .rect = {6840, 240, 975, 495}, .font = go, .tab_index = 2},
+  };
+  // The engine boxes follow the engine table, row by row. Where a box reaches
+  // into its right-hand neighbour the layout ends it at the neighbour's edge.
+  constexpr std::array<TwipRect, kEngineCount> kEngineRects{{
+      {240, 1080, 855, 495},
+      {1440, 1200, 1095, 255},
+      {2640, 1200, 1335, 255},
+      {3720, 1200, 1935, 255},
+      {5520, 1200, 1455, 195},
+      {6600, 1200, 1215, 195},
+  }};
+  for (std::size_t i = 0; i < kEngineCount; ++i) {
+    spec.controls.push_back({.kind = K::CheckBox,
+                             .name = std::string(kSearchEngines[i].control),
+                             .text = std::string(kSearchEngines[i].caption),
+                             .rect = kEngineRects[i],
+                             .tab_index = 3 + static_cast<int>(i),
+                             .value = i == 0 ? 1 : 0});  // only Google ticked at first
+  }
+  const std::vector<ControlSpec> rest = {
+      {.kind = K::CheckBox, .name = search_window::kKillBrowser,
+       .text = "Kill all existing browser instances before new search",
+       .rect = {240, 3360, 4215, 195}, .tab_index = 9},
+      {.kind = K::CheckBox, .name = search_window::kRemember,
+       .text = "Remember these settings for next time", .rect = {4800, 3360, 3135, 255},
+       .tab_index = 10},
+      {.kind = K::Label, .name = "Label2", .text = "You have used this software : ",
+       .rect = {360, 1800, 2175, 375}, .tab_index = 11},
+      {.kind = K::TextBox, .name = search_window::kCounter, .text = "Text1",
+       .rect = {2520, 1800, 375, 285}, .tab_index = 12},
+      {.kind = K::Label, .name = "Label3", .text = "times", .rect = {3000, 1800, 975, 375},
+       .tab_index = 13},
+      {.kind = K::Label, .name = "Label4", .text = "Please consider buying me a coffee : ",
+       .rect = {360, 2160, 3255, 375}, .tab_index = 14},
+      {.kind = K::Picture, .name = search_window::kDonation, .rect = {3960, 1800, 3495, 1215},
+       .tab_index = 15, .picture = PictureKind::Bitmap, .resource_id = IDB_DONATION},
+  };
+  spec.controls.insert(spec.controls.end(), rest.begin(), rest.end());
+  return spec;
+}
+
+}  // namespace vexmira

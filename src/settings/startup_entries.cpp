@@ -1,0 +1,36 @@
+#include "settings/startup_entries.h"
+
+#include "platform/registry_text.h"
+
+namespace vexmira {
+namespace {
+
+constexpr char kUserRunKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+bool IsDriveRoot(const std::string& folder) { return folder.size() == 2 && folder[1] == ':'; }
+
+}  // namespace
+
+std::string GetCurrentExecutablePath(Module& module) { return module.ExecutablePath(); }
+
+std::string StartupCheckBoxPath(const std::string& executable_path) {
+  std::string folder = FolderOf(executable_path);
+  if (IsDriveRoot(folder)) folder += '\\';
+  return folder + "\\" + BaseNameWithoutExtension(executable_path) + ".exe";
+}
+
+std::string StartupCommand(const std::string& path) {
+  return path.empty() ? path : "\"" + path + "\"";
+}
+
+bool AddAppToStartup(Registry& registry, const std::string& path, const std::string& name) {
+  const auto key = registry.Open(RegistryRoot::CurrentUser, kUserRunKey, reg::kAllKeySpecific);
+  return key && key->Set(name, MakeStringValue(StartupCommand(path)));
+}
+
+bool RemoveAppFromStartup(Registry& registry, const std::string& name) {
+  const auto key = registry.Open(RegistryRoot::CurrentUser, kUserRunKey, reg::kAllKeySpecific);
+  return key && key->Delete(name);
+}
+
+}  // namespace vexmira

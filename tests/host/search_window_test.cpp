@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/fake/fake_clipboard.h"
+#include "platform/fake/fake_forms.h"
+#include "platform/fake/fake_processes.h"
+#include "platform/fake/fake_registry.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/registry_text.h"
+#include "search/search_window.h"
+#include "search/usage_counter.h"
+
+namespace vexmira {
+namespace {
+
+const char* const kEngineBoxes[] = {"chkGoogle",     "chkYahoo", "chkBing",
+                                    "chkDuckDuckGo", "chkBrave", "chkDogPile"};
+
+struct SearchWindowFixture : ::testing::Test {
+  fake::FakeRegistry registry;
+  SettingsStore store{registry, "vexmira"};
+  fake::FakeProcessControl processes;
+  fake::FakeShell shell;
+  fake::FakeClipboard clipboard;
+  SearchServices services{store, processes, shell, clipboard};
+  fake::FakeFormBackend forms;
+  std::vector<WindowId> picture_clicks;
+  SearchWindow window{forms, services, [this](WindowId owner) { picture_clicks.push_back(owner); }};
+
+  void Store(const std::string& section, const std::map<std::string, std::string>& values) {
+    for (const auto& [key, value] : values) store.Save(section, key, value);
+    registry.writes.clear();
+  }
+  Form& form() { return window.form(); }
+  fake::FakeFormWindow& shown() { return *forms.Find(form().id()); }
+  std::vector<int> Ticks() {
+    std::vector<int> ticks;
+    for (const char* box : kEngineBoxes) ticks.push_back(form().Value(box));
+    return ticks;
+  }
+  // "name=value" for each settings write, in order.
+  std::vector<std::string> Writes() {
+    std::vector<std::string> writes;
+    for (const fake::FakeRegistry::Write& write : registry.writes)
+      writes.push_back(write.name + "=" + StringFromRegistryData(write.value.data));
+    return writes;
+  }
+};
+
+TEST_F(SearchWindowFixture, FirstUseShowsTheDesignState) {
+  form().Show();
+  EXPECT_EQ(shown().caption(), "Vexmira search form");
+  EXPECT_EQ(Ticks(), (std::vector<int>{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(form().Value("chkKillFireFox"), 0);
+  EXPECT_EQ(form().Value("chkRemember"), 0);
+  EXPECT_EQ(shown().Shown("txtSearch").text, "Search phrase");
+  EXPECT_EQ(shown().Shown("txtTimes").text, "0");
+  EXPECT_TRUE(registry.writes.empty());
+}
+
+TEST_F(SearchWindowFixture, RememberedChoicesComeBackOnlyWhenTheFlagReadsAsOne) {
+  struct Case {
+    std::string flag;
+    bool restored;
+  };
+  const Case cases[] = {{"1", true}, {" 1", true}, {"1.4", true}, {"0", false},
+                        {"", false}, {"yes", false}, {"2", false}};
+  for (const Case& c : cases) {
+    Store("remember", {{"remember", c.flag}, {"google", "0"}, {"yahoo", "1"}, {"bing", "1"},
+                       {"duckduckgo", "0"}, {"brave", "1"}, {"dogpile", "1"},
+                       {"killbrowser", "1"}, {"search", "cheap flights"}});
+    form().Show();
+    if (c.restored) {
+      EXPECT_EQ(Ticks(), (std::vector<int>{0, 1, 1, 0, 1, 1})) << c.flag;
+      EXPECT_EQ(form().Value("chkKillFireFox"), 1) << c.flag;
+      EXPECT_EQ(form().Value("chkRemember"), 1) << c.flag;
+      EXPECT_EQ(shown().Shown("txtSearch").text, "cheap flights") << c.flag;
+    } else {
+      EXPECT_EQ(Ticks(), (std::vector<int>{1, 0, 0, 0, 0, 0})) << c.flag;
+      EXPECT_EQ(form().Value("chkKillFireFox"), 0) << c.flag;
+      EXPECT_EQ(form().Value("chkRemember"), 0) << c.flag;
+      EXPECT_EQ(shown().Shown("txtSearch").text, "Search phrase") << c.flag;
+    }
+    form().Unload();
+  }
+}
+
+TEST_F(SearchWindowFixture, MissingOrOddRememberedTicksLeaveTheirBoxesClear) {
+  Store("remember", {{"remember", "1"}, {"yahoo", "2"}, {"bing", "7"}, {"brave", "x"}});
+  form().Show();
+  EXPECT_EQ(Ticks(), (std::vector<int>{0, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(form().Text("txtSearch"), "");
+}
+
+TEST_F(SearchWindowFixture, ASearchWithRememberTickedStoresEverythingInOrder) {
+  form().Show();
+  shown().Click("chkYahoo");
+  shown().Click("chkDogPile");
+  shown().Click("chkRemember");
+  shown().Type("txtSearch", "  \"quoted\" phrase ");
+  shown().Click("cmdSearch");
+
+  EXPECT_EQ(Writes(), (std::vector<std::string>{
+                          "google=1", "yahoo=1", "bing=0", "duckduckgo=0", "brave=0",
+                          "dogpile=1", "killbrowser=0", "remember=1",
+                          "search=  \"quoted\" phrase ", "ran=1"}));
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0].owner, form().id());
+  EXPECT_EQ(*shell.requests[0].parameters,
+            BuildSearchArguments("  \"quoted\" phrase ", {true, true, false, false, false, true}));
+
+  // Reopened: the choices come back.
+  form().Unload();
+  form().Show();
+  EXPECT_EQ(Ticks(), (std::vector<int>{1, 1, 0, 0, 0, 1}));
+  EXPECT_EQ(form().Value("chkRemember"), 1);
+  EXPECT_EQ(form().Text("txtSearch"), "  \"quoted\" phrase ");
+  EXPECT_EQ(form().Text("txtTimes"), "1");
+}
+
+TEST_F(SearchWindowFixture, ClearingRememberWritesOnlyTheFlagAndTheDesignStateComesBack) {
+  Store("remember", {{"remember", "1"}, {"google", "0"}, {"bing", "1"}, {"search", "old"}});
+  form().Show();
+  shown().Click("chkRemember");  // clear it
+  shown().Click("cmdSearch");
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"remember=0", "ran=1"}));
+  EXPECT_EQ(store.Read("remember", "bing"), "1");
+  EXPECT_EQ(store.Read("remember", "search"), "old");
+
+  form().Unload();
+  form().Show();
+  EXPECT_EQ(Ticks(), (std::vector<int>{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(form().Text("txtSearch"), "Search phrase");
+}
+
+TEST_F(SearchWindowFixture, StoredCounterLoadsAsTheNearestWholeNumberAtItsStart) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "0"},      {"12abc", "12"}, {"2.5", "2"}, {"3.5", "4"},
+      {"abc", "0"},   {" 7 ", "7"},    {"-3", "-3"}, {"40000", "40000"},  // no 16-bit wrap
+      {"5000000000", "5000000000"},
+  };
+  for (const auto& [stored, loaded] : cases) {
+    Store("default", {{"ran", stored}});
+    form().Load();
+    EXPECT_EQ(form().Text("txtTimes"), loaded) << stored;
+    form().Unload();
+  }
+}
+
+TEST_F(SearchWindowFixture, CounterAdvancesWhenItsTextIsAWholeNumberAndIsStoredAsShown) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"41", "42"}, {" 41 ", "42"}, {"-1", "0"}, {"abc", "abc"}, {"12abc", "12abc"},
+      {"", ""},     {"2.5", "2.5"}, {"32767", "32768"},
+      {"9223372036854775807", "9223372036854775807"},  // cannot advance further
+  };
+  form().Show();
+  for (const auto& [typed, after] : cases) {
+    shown().Type("txtTimes", typed);
+    registry.writes.clear();
+    shown().Click("cmdSearch");
+    EXPECT_EQ(form().Text("txtTimes"), after) << typed;
+    EXPECT_EQ(shown().Shown("txtTimes").text, after) << typed;
+    EXPECT_EQ(Writes().back(), std::string("ran=") + after) << typed;
+  }
+  // "abc" stored loads as 0 next time.
+  shown().Type("txtTimes", "abc");
+  shown().Click("cmdSearch");
+  form().Unload();
+  form().Load();
+  EXPECT_EQ(form().Text("txtTimes"), "0");
+}
+
+TEST_F(SearchWindowFixture, EverySearchAdvancesTheCounterEvenWithNothingTickedOrNoBrowser) {
+  shell.succeed = false;
+  form().Show();
+  shown().Click("chkGoogle");  // nothing ticked now
+  shown().Click("cmdSearch");
+  shown().Click("cmdSearch");
+  EXPECT_EQ(form().Text("txtTimes"), "2");
+  EXPECT_EQ(store.Read("default", "ran"), "2");
+  EXPECT_EQ(shell.requests.size(), 2u);
+  EXPECT_EQ(clipboard.text, std::optional<std::string>(""));
+}
+
+TEST_F(SearchWindowFixture, EnterInThePhraseBoxRunsOneSearchPerKeyDown) {
+  form().Show();
+  shown().PressKey("txtSearch", kKeyReturn);
+  EXPECT_EQ(shell.requests.size(), 1u);
+  shown().PressKey("txtSearch", kKeyReturn, shift::kShift | shift::kCtrl | shift::kAlt);
+  shown().PressKey("txtSearch", kKeyReturn);  // auto-repeat: one more each
+  EXPECT_EQ(shell.requests.size(), 3u);
+  EXPECT_EQ(form().Text("txtTimes"), "3");
+
+  shown().PressKey("txtSearch", 'A');
+  shown().PressKey("chkGoogle", kKeyReturn);  // Enter on a check box starts nothing
+  EXPECT_EQ(shell.requests.size(), 3u);
+}
+
+TEST_F(SearchWindowFixture, KillOptionEndsTheStoredBrowserBeforeTheStart) {
+  Store("default", {{"browser", "C:\\b\\brave.exe"}, {"browserfilename", "brave.exe"}});
+  processes.processes = {{11, "brave.exe"}, {12, "other.exe"}};
+  form().Show();
+  shown().Click("chkKillFireFox");
+  shown().Click("cmdSearch");
+  EXPECT_FALSE(processes.processes[0].running);
+  EXPECT_TRUE(processes.processes[1].running);
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0].file, "C:\\b\\brave.exe");
+}
+
+TEST_F(SearchWindowFixture, TheWindowStaysAfterASearchAndClosingUnloadsIt) {
+  form().Show();
+  const WindowId id = form().id();
+  shown().Type("txtSearch", "kept");
+  shown().Click("cmdSearch");
+  EXPECT_TRUE(form().visible());
+  EXPECT_EQ(form().id(), id);
+  EXPECT_EQ(form().Text("txtSearch"), "kept");
+
+  shown().CloseBox();
+  EXPECT_FALSE(form().loaded());
+  EXPECT_EQ(forms.live(), 0u);
+}
+
+TEST_F(SearchWindowFixture, PictureClickHandsTheWindowToTheDonationSeam) {
+  form().Show();
+  shown().Click("Picture1");
+  EXPECT_EQ(picture_clicks, std::vector<WindowId>{form().id()});
+  EXPECT_TRUE(shell.requests.empty());
+}
+
+TEST_F(SearchWindowFixture, ShowingALoadedWindowDoesNotRunTheLoadAgain) {
+  form().Show();
+  shown().Type("txtSearch", "unsaved");
+  store.Save("default", "ran", "99");
+  form().Show();
+  EXPECT_EQ(form().Text("txtSearch"), "unsaved");
+  EXPECT_EQ(form().Text("txtTimes"), "0");
+}
+
+}  // namespace
+}  // namespace vexmira

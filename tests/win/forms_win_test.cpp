@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/win32/message_loop.h"
+#include "platform/win32/win32_forms.h"
+#include "platform/win32/wide.h"
+
+namespace vexmira::win32 {
+namespace {
+
+enum Control { kLabel, kName, kOption, kItems, kGo, kRule, kAuto };
+
+FormSpec TestForm(bool with_default_button = false) {
+  using K = ControlKind;
+  FormSpec spec{.name = "frmTest", .caption = "Forms under test", .client_width = 3000,
+                .client_height = 2700};
+  spec.controls = {
+      {.kind = K::Label, .name = "lblName", .text = "Name:", .rect = {120, 120, 900, 255}},
+      {.kind = K::TextBox, .name = "txtName", .text = "abc", .rect = {1080, 120, 1500, 285},
+       .tab_index = 0},
+      {.kind = K::CheckBox, .name = "chkOption", .text = "Option", .rect = {120, 600, 1200, 255},
+       .tab_index = 1},
+      {.kind = K::ListBox, .name = "lstItems", .rect = {120, 1000, 1500, 900}, .tab_index = 3},
+      {.kind = K::Button, .name = "cmdGo", .text = "Go", .rect = {1800, 600, 900, 375},
+       .font = FontSpec{.points = 12, .bold = true}, .tab_index = 2,
+       .default_button = with_default_button},
+      {.kind = K::Line, .name = "linRule", .from = {90, 2100}, .to = {2800, 2100}},
+      {.kind = K::Label, .name = "lblAuto", .text = "A label that sizes itself",
+       .rect = {120, 2200, 100, 100}, .auto_size = true},
+  };
+  return spec;
+}
+
+struct WinFormFixture : ::testing::Test {
+  Win32FormBackend backend;
+  std::vector<std::string> events;
+
+  static HWND Handle(const Form& form) { return reinterpret_cast<HWND>(form.id()); }
+  static HWND Child(const Form& form, Control control) { return ControlWindow(form.id(), control); }
+
+  static RECT RectInParent(HWND child) {
+    RECT rect;
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  }
+  static std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+  }
+  static std::string TextOf(HWND window) {
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return Narrow(text);
+  }
+};
+
+TEST_F(WinFormFixture, ControlsHaveTheirClassTextAndPixelGeometryAt96Dpi) {
+  Form form(TestForm(), backend);
+  form.Show();
+  ASSERT_TRUE(IsWindow(Handle(form)));
+  EXPECT_EQ(GetDpiForWindow(Handle(form)), 96u);
+  RECT client;
+  GetClientRect(Handle(form), &client);
+  EXPECT_EQ(client.right, 200);
+  EXPECT_EQ(client.bottom, 180);
+  EXPECT_EQ(TextOf(Handle(form)), "Forms under test");
+
+  struct Expected {
+    Control control;
+    const wchar_t* window_class;
+    const char* text;
+    RECT rect;  // left, top, right, bottom in client pixels
+  };
+  const Expected expected[] = {
+      {kLabel, L"Static", "Name:", {8, 8, 68, 25}},
+      {kName, L"Edit", "abc", {72, 8, 172, 27}},
+      {kOption, L"Button", "Option", {8, 40, 88, 57}},
+      {kItems, L"ListBox", "", {8, 67, 108, 127}},
+      {kGo, L"Button", "Go", {120, 40, 180, 65}},
+  };
+  for (const Expected& e : expected) {
+    const HWND child = Child(form, e.control);
+    ASSERT_NE(child, nullptr) << e.text;
+    EXPECT_EQ(_wcsicmp(ClassOf(child).c_str(), e.window_class), 0) << e.text;
+    EXPECT_EQ(TextOf(child), e.text);
+    const RECT rect = RectInParent(child);
+    EXPECT_EQ(rect.left, e.rect.left) << e.text;
+    EXPECT_EQ(rect.top, e.rect.top) << e.text;
+    EXPECT_EQ(rect.right, e.rect.right) << e.text;
+    EXPECT_EQ(rect.bottom, e.rect.bottom) << e.text;
+  }
+  EXPECT_EQ(Child(form, kRule), nullptr);  // lines are painted, not windows
+}
+
+TEST_F(WinFormFixture, FontsAreCreatedFromTheTableAtTheWindowsDpi) {
+  Form form(TestForm(), backend);
+  form.Load();
+  struct Expected {
+    Control control;
+    LONG height;
+    LONG weight;
+  };
+  const Expected expected[] = {{kGo, -16, FW_BOLD}, {kName, -11, FW_NORMAL}};
+  for (const Expected& e : expected) {
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(Child(form, e.control), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    LOGFONTW log{};
+    GetObjectW(font, sizeof log, &log);
+    EXPECT_EQ(log.lfHeight, e.height);
+    EXPECT_EQ(log.lfWeight, e.weight);
+    EXPECT_STREQ(log.lfFaceName, L"MS Sans Serif");
+  }
+}
+
+TEST_F(WinFormFixture, AutoSizeLabelTakesTheSizeOfItsText) {
+  Form form(TestForm(), backend);
+  form.Load();
+  const HWND label = Child(form, kAuto);
+  const HDC dc = GetDC(label);
+  const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  SIZE text{};
+  GetTextExtentPoint32W(dc, L"A label that sizes itself", 25, &text);
+  SelectObject(dc, previous);
+  ReleaseDC(label, dc);
+  const RECT rect = RectInParent(label);
+  EXPECT_EQ(rect.right - rect.left, text.cx);
+  EXPECT_EQ(rect.bottom - rect.top, text.cy);
+}
+
+TEST_F(WinFormFixture, TabMovesThroughTheControlsByTabIndex) {
+  Form form(TestForm(), backend);
+  form.Show();
+  const Control order[] = {kName, kOption, kGo, kItems, kName};
+  for (int i = 0; i + 1 < 5; ++i) {
+    EXPECT_EQ(GetNextDlgTabItem(Handle(form), Child(form, order[i]), FALSE), Child(form, order[i + 1]))
+        << "after control " << order[i];
+  }
+}
+
+TEST_F(WinFormFixture, CheckBoxValueChangesRunTheClickHandler) {
+  Form form(TestForm(), backend);
+  form.OnClick("chkOption", [&] { events.push_back(std::to_string(form.Value("chkOption"))); });
+  form.Show();
+  const HWND box = Child(form, kOption);
+
+  SendMessageW(box, BM_CLICK, 0, 0);  // as a mouse click does
+  EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+  form.SetValue("chkOption", 2);
+  EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_INDETERMINATE);
+  SendMessageW(box, BM_CLICK, 0, 0);
+  EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(events, (std::vector<std::string>{"1", "2", "0"}));
+}
+
+TEST_F(WinFormFixture, TypingAndListSelectionReachTheForm) {
+  Form form(TestForm(), backend);
+  form.OnClick("lstItems", [&] { events.push_back("list " + std::to_string(form.Selected("lstItems"))); });
+  form.Show();
+  form.AddEntry("lstItems", "edge");
+  form.AddEntry("lstItems", "chrome");
+
+  SetWindowTextW(Child(form, kName), L"typed \u00e9");  // an edit change, as typing makes
+  EXPECT_EQ(form.Text("txtName"), "typed \xC3\xA9");
+
+  SetFocus(Child(form, kItems));
+  PostMessageW(Child(form, kItems), WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageW(Child(form, kItems), WM_KEYDOWN, VK_DOWN, 0);
+  DispatchPendingMessages();
+  EXPECT_EQ(form.Selected("lstItems"), 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"list 0", "list 1"}));
+}
+
+TEST_F(WinFormFixture, EnterInATextBoxReachesItsKeyDownHandlerThroughTheDialogKeys) {
+  Form form(TestForm(), backend);
+  form.OnKeyDown("txtName", [&](int key, int) { events.push_back("key " + std::to_string(key)); });
+  form.OnClick("cmdGo", [&] { events.push_back("go"); });
+  form.Show();
+  const HWND edit = Child(form, kName);
+
+  SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+  SetFocus(edit);
+  PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+  PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 0x40000000);  // auto-repeat
+  DispatchPendingMessages();
+  EXPECT_EQ(IsWindow(edit), TRUE);
+  EXPECT_EQ(events, (std::vector<std::string>{"key 13", "key 13", "key 13"}));
+
+  // With no default button, Enter on a check box presses nothing.
+  events.clear();
+  SetFocus(Child(form, kOption));
+  PostMessageW(Child(form, kOption), WM_KEYDOWN, VK_RETURN, 0);
+  DispatchPendingMessages();
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(WinFormFixture, EnterOnACheckBoxPressesTheDefaultButton) {
+  Form form(TestForm(/*with_default_button=*/true), backend);
+  form.OnClick("cmdGo", [&] { events.push_back("go"); });
+  form.Show();
+  SetFocus(Child(form, kOption));
+  PostMessageW(Child(form, kOption), WM_KEYDOWN, VK_RETURN, 0);
+  DispatchPendingMessages();
+  EXPECT_EQ(events, std::vector<std::string>{"go"});
+}
+
+TEST_F(WinFormFixture, UnloadDestroysTheWindowAndALaterLoadMakesANewOne) {
+  Form form(TestForm(), backend);
+  form.OnUnload([&] { events.push_back(IsWindow(Handle(form)) ? "unload alive" : "unload gone"); });
+  form.Show();
+  const HWND first = Handle(form);
+  form.Unload();
+  EXPECT_FALSE(IsWindow(first));
+  EXPECT_EQ(form.id(), 0u);
+  form.Load();
+  EXPECT_TRUE(IsWindow(Handle(form)));
+  EXPECT_NE(Handle(form), first);
+  EXPECT_EQ(events, std::vector<std::string>{"unload alive"});
+}
+
+TEST_F(WinFormFixture, CloseBoxUnloadsOrHidesAsDeclared) {
+  Form unloading(TestForm(), backend);
+  unloading.Show();
+  const HWND window = Handle(unloading);
+  SendMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_FALSE(unloading.loaded());
+
+  FormSpec spec = TestForm();
+  spec.close_action = CloseAction::Hide;
+  Form hiding(spec, backend);
+  hiding.Show();
+  SendMessageW(Handle(hiding), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(Handle(hiding)));
+  EXPECT_FALSE(IsWindowVisible(Handle(hiding)));
+}
+
+TEST_F(WinFormFixture, AButtonHandlerMayUnloadItsOwnForm) {
+  Form form(TestForm(), backend);
+  form.OnClick("cmdGo", [&] { form.Unload(); });
+  form.Show();
+  const HWND window = Handle(form);
+  SendMessageW(Child(form, kGo), BM_CLICK, 0, 0);
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_FALSE(form.loaded());
+}
+
+WNDPROC g_previous = nullptr;
+int g_seen = 0;
+
+LRESULT CALLBACK ReplacementProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_USER + 5) {
+    ++g_seen;
+    return 0;
+  }
+  return CallWindowProcW(g_previous, window, message, wparam, lparam);
+}
+
+TEST_F(WinFormFixture, TheFormProcedureKeepsWorkingAsThePreviousProcedure) {
+  Form form(TestForm(), backend);
+  form.OnClick("cmdGo", [&] { events.push_back("go"); });
+  form.Show();
+  g_previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(Handle(form), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReplacementProc)));
+  SendMessageW(Handle(form), WM_USER + 5, 0, 0);
+  SendMessageW(Child(form, kGo), BM_CLICK, 0, 0);
+  SetWindowLongPtrW(Handle(form), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_previous));
+  EXPECT_EQ(g_seen, 1);
+  EXPECT_EQ(events, std::vector<std::string>{"go"});
+}
+
+TEST_F(WinFormFixture, MessageHandlerSeesMessagesFirst) {
+  Form form(TestForm(), backend);
+  form.OnMessage([](std::uint32_t message, std::uintptr_t, std::intptr_t lparam)
+                     -> std::optional<std::intptr_t> {
+    if (message == WM_APP + 1) return lparam * 2;
+    return std::nullopt;
+  });
+  form.Load();
+  EXPECT_EQ(SendMessageW(Handle(form), WM_APP + 1, 0, 21), 42);
+}
+
+TEST_F(WinFormFixture, AThrowingHandlerDoesNotLeaveTheWindowProcedure) {
+  Form form(TestForm(), backend);
+  form.OnClick("cmdGo", [] { throw std::runtime_error("handler failed"); });
+  form.OnKeyDown("txtName", [](int, int) { throw std::runtime_error("handler failed"); });
+  form.Show();
+  SendMessageW(Child(form, kGo), BM_CLICK, 0, 0);
+  SendMessageW(Child(form, kName), WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_TRUE(IsWindow(Handle(form)));
+}
+
+}  // namespace
+}  // namespace vexmira::win32
