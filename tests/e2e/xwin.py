@@ -63,7 +63,9 @@ def window_name(window):
 
 
 def geometry(window):
-    """Position on the screen and size of the window's X window, in pixels."""
+    """Position on the screen and size of the window's X window, in pixels. With no window
+    manager Wine leaves the title bar and frame out of it: it is the window's menu bar
+    and client area."""
     fields = dict(line.split("=", 1) for line in
                   _run("xdotool", "getwindowgeometry", "--shell", window).stdout.split())
     return Geometry(int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"]))
@@ -89,7 +91,7 @@ def type_text(window, text):
 
 
 def click(window, x, y, button=1):
-    """Clicks at (x, y) relative to the window's top-left corner."""
+    """Clicks at (x, y) relative to the window's X window (see geometry)."""
     _run("xdotool", "mousemove", "--window", window, "--sync", x, y, "click", button)
 
 
