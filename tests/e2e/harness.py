@@ -2,7 +2,6 @@
 test, a Wine window to send hotkeys to, and the helpers of the modules beside it."""
 import unittest
 
-import xwin
 from recorder_log import ENV_VAR as RECORDER_ENV_VAR, RecorderLog
 from waiting import DEFAULT_TIMEOUT, WaitTimeout, wait_until
 from wine import ROOT, Program, WinePrefix, windows_path

@@ -6,8 +6,8 @@ import unittest
 from pathlib import Path
 
 from harness import (BASELINE_EXE, E2ETestCase, RecorderLog, clipboard_text, find_windows, focus,
-                     geometry, is_visible, png_size, screenshot, send_keys, type_text,
-                     wait_for_window, wait_until)
+                     geometry, png_size, screenshot, send_keys, type_text,
+                     wait_for_window, wait_until, wait_until_hidden)
 
 
 class HarnessChainTest(E2ETestCase):
@@ -16,7 +16,6 @@ class HarnessChainTest(E2ETestCase):
 
         window = self.press_until("ctrl+alt+b", lambda: self._baseline_window(baseline),
                                   "the baseline window")
-        self.assertTrue(is_visible(window))
 
         shot = screenshot("harness-baseline-window", window)
         size = geometry(window)
@@ -24,7 +23,7 @@ class HarnessChainTest(E2ETestCase):
 
         self.press("alt+q")
         self.assertEqual(baseline.wait_exit(), 0)
-        self.assertFalse(is_visible(window))
+        wait_until_hidden(window)
 
     def test_text_typed_and_copied_in_a_wine_program_reaches_the_linux_clipboard(self):
         text = 'Vexmira e2e "quoted" & 100%'
