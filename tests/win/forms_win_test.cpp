@@ -133,6 +133,17 @@ TEST_F(WinFormFixture, AutoSizeLabelTakesTheSizeOfItsText) {
   EXPECT_EQ(rect.bottom - rect.top, text.cy);
 }
 
+TEST_F(WinFormFixture, LabelsWrapOnlyTextsThatDoNotFitOnOneLine) {
+  Form form(TestForm(), backend);
+  form.Show();
+  const HWND label = Child(form, kLabel);
+  auto type = [&] { return GetWindowLongPtrW(label, GWL_STYLE) & SS_TYPEMASK; };
+  EXPECT_EQ(type(), SS_LEFTNOWORDWRAP);
+  form.SetText("lblName", "A caption far too long for a box sixty pixels wide");
+  EXPECT_EQ(TextOf(label), "A caption far too long for a box sixty pixels wide");
+  EXPECT_EQ(type(), SS_LEFT);
+}
+
 TEST_F(WinFormFixture, TabMovesThroughTheControlsByTabIndex) {
   Form form(TestForm(), backend);
   form.Show();

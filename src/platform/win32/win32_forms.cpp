@@ -262,6 +262,20 @@ void Win32FormWindow::Layout() {
       box.width = measured.right;
       box.height = measured.bottom;
     }
+    if (control.kind == ControlKind::Label && !control.auto_size) {
+      // A text that fits on one line stays on it: some systems' text layout
+      // counts the trailing blank and would push the last word onto a second
+      // line, into the row below. Longer texts wrap within the box.
+      SelectedObject font(dc, FontOf(control));
+      std::wstring text = Wide(WindowText(child));
+      while (!text.empty() && text.back() == L' ') text.pop_back();
+      SIZE extent{};
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+      const bool one_line = extent.cx <= box.width && text.find(L'\n') == std::wstring::npos;
+      const LONG_PTR style =
+          GetWindowLongPtrW(child, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
+      SetWindowLongPtrW(child, GWL_STYLE, style | (one_line ? SS_LEFTNOWORDWRAP : SS_LEFT));
+    }
     if (control.kind == ControlKind::Picture && control.picture == PictureKind::Icon) {
       icons_[i].reset(static_cast<HICON>(LoadImageW(backend_.resources(),
                                                     MAKEINTRESOURCEW(control.resource_id),
@@ -301,7 +315,7 @@ void Win32FormWindow::ShowText(int control, const std::string& text) {
   const HWND child = controls_[control];
   if (child == nullptr) return;
   SetWindowTextW(child, Wide(text).c_str());
-  if (spec_.controls[control].auto_size) Layout();
+  if (spec_.controls[control].kind == ControlKind::Label) Layout();
 }
 
 void Win32FormWindow::ShowValue(int control, int value) {

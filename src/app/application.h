@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/configuration_seam.h"
+#include "app/hotkey_actions.h"
+#include "app/platform_services.h"
+#include "app/program_state.h"
+#include "app/startup_hotkeys.h"
+#include "app/startup_window.h"
+#include "search/search_window.h"
+#include "settings/settings_store.h"
+
+namespace vexmira {
+
+// Until the configuration window exists, start-up has nothing to show there
+// and the companion program gets no owner window.
+class NoConfigurationWindow : public ConfigurationWindowAccess {
+ public:
+  void Show() override {}
+  void EnsureLoaded() override {}
+  WindowId Window() override { return 0; }
+};
+
+// The program's windows and state, wired to the platform services.
+class Application {
+ public:
+  explicit Application(PlatformServices& platform);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Loads the start-up window, which registers the hotkeys.
+  void Start() { startup_.Load(); }
+
+  SettingsStore& settings() { return settings_; }
+  StartupWindow& startup() { return startup_; }
+  SearchWindow& search() { return search_; }
+  ProgramHotkeyActions& hotkey_actions() { return actions_; }
+  const ProgramState& state() const { return state_; }
+
+ private:
+  ProgramState state_;
+  SettingsStore settings_;
+  SearchServices search_services_;
+  SearchWindow search_;
+  NoConfigurationWindow configuration_;
+  ProgramHotkeyActions actions_;
+  StartupHotkeys hotkeys_;
+  StartupWindow startup_;
+};
+
+}  // namespace vexmira

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "app/configuration_seam.h"
+#include "app/hotkey_procedure.h"
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "platform/module.h"
+#include "platform/program_end.h"
+#include "platform/shell.h"
+
+namespace vexmira {
+
+// The program's answers to its three hotkeys.
+class ProgramHotkeyActions : public HotkeyActions {
+ public:
+  ProgramHotkeyActions(Form& search_window, ConfigurationWindowAccess& configuration,
+                       MessageBoxes& message_boxes, Shell& shell, Module& module,
+                       ProgramEnd& program_end);
+
+  void ShowSearchWindow() override;
+  void RunCompanionProgram() override;
+  void EndProgram() override;
+
+  // Runs just before the program ends on its hotkey (the tray icon goes away there).
+  std::function<void()> before_end;
+
+ private:
+  Form& search_window_;
+  ConfigurationWindowAccess& configuration_;
+  MessageBoxes& message_boxes_;
+  Shell& shell_;
+  Module& module_;
+  ProgramEnd& program_end_;
+};
+
+}  // namespace vexmira

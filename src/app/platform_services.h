@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/clipboard.h"
+#include "platform/form_backend.h"
+#include "platform/hotkeys.h"
+#include "platform/message_box.h"
+#include "platform/module.h"
+#include "platform/processes.h"
+#include "platform/program_end.h"
+#include "platform/registry.h"
+#include "platform/shell.h"
+#include "platform/window_procedure.h"
+
+namespace vexmira {
+
+// Every platform service the program uses; main picks the real ones, tests the fakes.
+struct PlatformServices {
+  Registry& registry;
+  Module& module;
+  Shell& shell;
+  Clipboard& clipboard;
+  ProcessControl& processes;
+  Hotkeys& hotkeys;
+  WindowProcedures& procedures;
+  FormBackend& forms;
+  MessageBoxes& message_boxes;
+  ProgramEnd& program_end;
+};
+
+}  // namespace vexmira

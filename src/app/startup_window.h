@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/configuration_seam.h"
+#include "app/startup_hotkeys.h"
+#include "platform/form.h"
+#include "settings/settings_store.h"
+
+namespace vexmira {
+
+// The hidden start-up window that owns the hotkeys and receives them.
+class StartupWindow {
+ public:
+  StartupWindow(FormBackend& backend, StartupHotkeys& hotkeys, SettingsStore& settings,
+                ConfigurationWindowAccess& configuration);
+
+  void Load() { form_.Load(); }
+  void Unload() { form_.Unload(); }
+  // Releases the hotkeys and registers them again from the stored letters.
+  void Reload();
+
+  Form& form() { return form_; }
+
+  static FormSpec Spec();
+
+ private:
+  void OnLoad();
+
+  Form form_;
+  StartupHotkeys& hotkeys_;
+  SettingsStore& settings_;
+  ConfigurationWindowAccess& configuration_;
+};
+
+}  // namespace vexmira

@@ -1,7 +1,0 @@
-// The Windows tree links with -municode, so the test program's entry is wmain.
-#include <gtest/gtest.h>
-
-int wmain(int argc, wchar_t** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
