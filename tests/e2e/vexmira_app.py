@@ -1,0 +1,45 @@
+"""The real dist/vexmira.exe in an e2e prefix: its settings, its start and its search window."""
+from harness import (TOOLS, VEXMIRA_EXE, E2ETestCase, find_windows, focus, send_keys, type_text,
+                     wait_until, windows_path)
+
+SETTINGS = r"HKCU\Software\VB and VBA Program Settings\vexmira"
+SEARCH_CAPTION = "Vexmira search form"
+RECORDER_EXE = TOOLS / "recorder.exe"
+
+
+class VexmiraTestCase(E2ETestCase):
+    """A test class whose prefix has Vexmira configured to search with the recording browser."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.prefix.reg_set(SETTINGS + r"\default", "browser", windows_path(RECORDER_EXE))
+        cls.prefix.reg_set(SETTINGS + r"\default", "browserfilename", "recorder.exe")
+        cls.prefix.reg_set(SETTINGS + r"\default", "configured", "true")
+
+    def setting(self, section, key):
+        return self.prefix.reg_query(SETTINGS + "\\" + section, key)
+
+    def wait_for_setting(self, section, key, expected):
+        return wait_until(lambda: self.setting(section, key) == expected,
+                          f"{section}/{key} = {expected!r}")
+
+    def start_vexmira(self):
+        """Starts the program with a fresh recorder log; answers (program, log)."""
+        log, env = self.recorder_log()
+        return self.start(VEXMIRA_EXE, env=env), log
+
+    def open_search_window(self, program):
+        """Presses the search hotkey until the search window shows; answers its X window."""
+        def shown():
+            found = find_windows(SEARCH_CAPTION, visible_only=True, pid=program.pid)
+            return found[0] if found else None
+
+        return self.press_until("ctrl+alt+s", shown, "the search window")
+
+    @staticmethod
+    def type_phrase(window, phrase):
+        """Replaces the phrase box's text (it has the focus when the window opens)."""
+        focus(window)
+        send_keys(window, "ctrl+a")
+        type_text(window, phrase)
