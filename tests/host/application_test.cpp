@@ -5,11 +5,14 @@
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_forms.h"
 #include "platform/fake/fake_hotkeys.h"
+#include "platform/fake/fake_launcher.h"
 #include "platform/fake/fake_module.h"
 #include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_program_end.h"
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_tray_icons.h"
+#include "platform/fake/fake_window_activation.h"
 #include "platform/fake/fake_window_procedures.h"
 
 namespace vexmira {
@@ -41,8 +44,13 @@ class ApplicationTest : public ::testing::Test {
   fake::FakeFormBackend forms;
   fake::FakeMessageBoxes message_boxes{&log};
   fake::FakeProgramEnd program_end;
-  PlatformServices platform{registry, module,    shell,         clipboard,    processes,
-                            hotkeys,  procedures, forms,        message_boxes, program_end};
+  fake::FakeLauncher launcher;
+  fake::FakePopupMenus menus;
+  fake::FakeTrayIcons tray_icons{&log};
+  fake::FakeWindowActivation activation{log};
+  PlatformServices platform{registry,      module,      shell,    clipboard,  processes,
+                            hotkeys,       procedures,  forms,    message_boxes, program_end,
+                            launcher,      menus,       tray_icons, activation};
   Application app{platform};
 };
 
@@ -130,9 +138,10 @@ TEST_F(ApplicationTest, OddHotkeyLettersNeverStopTheStart) {
     fake::FakeHotkeys fresh_keys;
     fake::FakeWindowProcedures fresh_procedures;
     fake::FakeFormBackend fresh_forms;
-    PlatformServices fresh{fresh_registry, module,        shell,          clipboard,
-                           processes,      fresh_keys,    fresh_procedures, fresh_forms,
-                           message_boxes,  program_end};
+    PlatformServices fresh{fresh_registry, module,      shell,          clipboard,
+                           processes,      fresh_keys,  fresh_procedures, fresh_forms,
+                           message_boxes,  program_end, launcher,       menus,
+                           tray_icons,     activation};
     Application started{fresh};
     started.settings().Save("default", "key", key);
     started.settings().Save("default", "key2", key);
