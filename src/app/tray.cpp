@@ -96,12 +96,12 @@ void Tray::Choose(TrayMenuId entry) {
 }
 
 void Tray::Exit() {
+  // The shell no longer deletes an icon whose window is destroyed, so the icon
+  // goes while the configuration window still lives.
+  Delete();
   Run(windows_.unload_configuration);
   Run(windows_.unload_startup);
   Run(windows_.unload_about);
-  // The icon was added for the configuration window, which is gone by now;
-  // the shell knows the icon by that window's id all the same.
-  Delete();
   services_.program_end.Now();
 }
 

@@ -37,7 +37,7 @@ struct TrayWindows {
   std::function<void()> show_search;
   std::function<void()> show_configuration;
   std::function<void()> show_support;
-  // The exit sequence, in this order; then the icon goes and the program ends.
+  // The exit sequence after the icon is deleted, in this order; then the program ends.
   std::function<void()> unload_configuration;
   std::function<void()> unload_startup;
   std::function<void()> unload_about;

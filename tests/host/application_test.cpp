@@ -207,7 +207,7 @@ TEST_F(ApplicationTest, ExitUnloadsTheWindowsDeletesTheIconAndEnds) {
   EXPECT_TRUE(tray_icons.icons.empty());
   const std::string window = std::to_string(kConfigurationWindow);
   EXPECT_EQ(log.events, (std::vector<std::string>{"foreground " + window, "tray delete " + window,
-                                                  "end"}));
+                                                  "end"}));  // the unloads are not logged
 }
 
 TEST_F(ApplicationTest, DonationPictureOpensTheDonationPageOwnedByTheSearchWindow) {

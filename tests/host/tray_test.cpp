@@ -126,7 +126,7 @@ TEST_F(TrayFixture, EveryMenuEntryRunsItsAction) {
       {TrayMenuId::Settings, {"show configuration"}},
       {TrayMenuId::Support, {"show support"}},
       {TrayMenuId::Exit,
-       {"unload configuration", "unload startup", "unload about", "tray delete " + kW, "end"}},
+       {"tray delete " + kW, "unload configuration", "unload startup", "unload about", "end"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.entry));
