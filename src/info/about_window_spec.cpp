@@ -35,8 +35,10 @@ FormSpec AboutWindowSpec() {
       // A grey line over a white one, one pixel lower: an etched rule.
       {.kind = K::Line, .name = "Line1(1)", .from = {90, 2445}, .to = {5654, 2445},
        .colour = MakeRgb(128, 128, 128), .line_width = 1},
+      // The description's box ends where the link begins: reaching into it, the
+      // box would paint over the top of the link's text. One line fits.
       {.kind = K::Label, .name = about_window::kDescription,
-       .text = "Search six engines at once from one hotkey.", .rect = {1050, 1125, 3885, 450},
+       .text = "Search six engines at once from one hotkey.", .rect = {1050, 1125, 3885, 315},
        .tab_index = 3},
       {.kind = K::Label, .name = about_window::kTitle, .rect = {1050, 240, 3885, 480},
        .tab_index = 4},

@@ -59,6 +59,21 @@ TEST_F(InfoWindowsOnScreen, AboutIsAFixedDialogAtItsPlaceOffTheTaskbar) {
   EXPECT_NE(GetWindow(window, GW_OWNER), nullptr);  // an owned window has no taskbar button
 }
 
+// A label reaching into another paints over the other's text.
+TEST_F(InfoWindowsOnScreen, AboutLabelsDoNotOverlap) {
+  about.form().Show();
+  const char* const labels[] = {"Label1", "lblDescription", "lblTitle", "lblVersion"};
+  for (const char* a : labels) {
+    for (const char* b : labels) {
+      if (a == b) continue;
+      RECT ra, rb, both;
+      GetWindowRect(Child(about.form(), a), &ra);
+      GetWindowRect(Child(about.form(), b), &rb);
+      EXPECT_FALSE(IntersectRect(&both, &ra, &rb)) << a << " and " << b;
+    }
+  }
+}
+
 // OK has the focus and is both the default and the cancel button.
 TEST_F(InfoWindowsOnScreen, EnterOrEscRightAfterOpeningClosesTheAbout) {
   for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
