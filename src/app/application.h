@@ -6,6 +6,9 @@
 #include "app/program_state.h"
 #include "app/startup_hotkeys.h"
 #include "app/startup_window.h"
+#include "app/tray.h"
+#include "info/about_window.h"
+#include "info/support_window.h"
 #include "search/search_window.h"
 #include "settings/settings_store.h"
 
@@ -18,6 +21,7 @@ class NoConfigurationWindow : public ConfigurationWindowAccess {
   void Show() override {}
   void EnsureLoaded() override {}
   WindowId Window() override { return 0; }
+  void Unload() override {}
 };
 
 // The program's windows and state, wired to the platform services.
@@ -33,18 +37,28 @@ class Application {
   SettingsStore& settings() { return settings_; }
   StartupWindow& startup() { return startup_; }
   SearchWindow& search() { return search_; }
+  AboutWindow& about() { return about_; }
+  SupportWindow& support() { return support_; }
   ProgramHotkeyActions& hotkey_actions() { return actions_; }
+  // The configuration window's load ends with tray().Add(its window), and its
+  // messages pass through tray().Message() first.
+  Tray& tray() { return tray_; }
   const ProgramState& state() const { return state_; }
 
  private:
+  TrayWindows TrayTargets();
+
   ProgramState state_;
   SettingsStore settings_;
   SearchServices search_services_;
   SearchWindow search_;
+  AboutWindow about_;
+  SupportWindow support_;
   NoConfigurationWindow configuration_;
   ProgramHotkeyActions actions_;
   StartupHotkeys hotkeys_;
   StartupWindow startup_;
+  Tray tray_;
 };
 
 }  // namespace vexmira

@@ -3,12 +3,16 @@
 #include "platform/clipboard.h"
 #include "platform/form_backend.h"
 #include "platform/hotkeys.h"
+#include "platform/launcher.h"
 #include "platform/message_box.h"
 #include "platform/module.h"
+#include "platform/popup_menu.h"
 #include "platform/processes.h"
 #include "platform/program_end.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
+#include "platform/tray_icon.h"
+#include "platform/window_activation.h"
 #include "platform/window_procedure.h"
 
 namespace vexmira {
@@ -25,6 +29,10 @@ struct PlatformServices {
   FormBackend& forms;
   MessageBoxes& message_boxes;
   ProgramEnd& program_end;
+  Launcher& launcher;
+  PopupMenus& popup_menus;
+  TrayIcons& tray_icons;
+  WindowActivation& activation;
 };
 
 }  // namespace vexmira

@@ -9,10 +9,13 @@
 namespace vexmira {
 
 struct MenuEntry {
-  int id = 0;  // non-zero
+  int id = 0;  // non-zero, except for a separator
   std::string text;
+  bool separator = false;  // a line between groups of entries; never chosen
   bool operator==(const MenuEntry&) const = default;
 };
+
+inline MenuEntry MenuSeparator() { return {0, "", true}; }
 
 class PopupMenus {
  public:

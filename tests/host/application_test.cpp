@@ -5,11 +5,14 @@
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_forms.h"
 #include "platform/fake/fake_hotkeys.h"
+#include "platform/fake/fake_launcher.h"
 #include "platform/fake/fake_module.h"
 #include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_program_end.h"
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_tray_icons.h"
+#include "platform/fake/fake_window_activation.h"
 #include "platform/fake/fake_window_procedures.h"
 
 namespace vexmira {
@@ -17,6 +20,8 @@ namespace {
 
 constexpr std::uint32_t kCtrlAlt = 3;
 constexpr std::uint32_t kAlt = 1;
+// Stands in for the configuration window, whose load adds the tray icon.
+constexpr WindowId kConfigurationWindow = 0x7000;
 
 // The whole program on the fake platform, started as at logon.
 class ApplicationTest : public ::testing::Test {
@@ -40,10 +45,21 @@ class ApplicationTest : public ::testing::Test {
   fake::FakeWindowProcedures procedures;
   fake::FakeFormBackend forms;
   fake::FakeMessageBoxes message_boxes{&log};
-  fake::FakeProgramEnd program_end;
-  PlatformServices platform{registry, module,    shell,         clipboard,    processes,
-                            hotkeys,  procedures, forms,        message_boxes, program_end};
+  fake::FakeProgramEnd program_end{&log};
+  fake::FakeLauncher launcher;
+  fake::FakePopupMenus menus;
+  fake::FakeTrayIcons tray_icons{&log};
+  fake::FakeWindowActivation activation{log};
+  PlatformServices platform{registry,      module,      shell,    clipboard,  processes,
+                            hotkeys,       procedures,  forms,    message_boxes, program_end,
+                            launcher,      menus,       tray_icons, activation};
   Application app{platform};
+
+  // The user picks a tray menu entry with the right mouse button.
+  void Pick(TrayMenuId entry) {
+    menus.choices.push_back(static_cast<int>(entry));
+    app.tray().Message(kTrayCallbackMessage, 1, kTrayRightButtonUp);
+  }
 };
 
 TEST_F(ApplicationTest, StartRegistersTheHotkeysOnTheHiddenStartupWindow) {
@@ -88,13 +104,14 @@ TEST_F(ApplicationTest, SecondHotkeyShowsItsBoxThenOpensTheCompanionProgram) {
                                                   "shell C:\\Apps\\Vexmira\\plovrin2.exe"}));
 }
 
-TEST_F(ApplicationTest, AltIEndsTheProgramAtOnce) {
+TEST_F(ApplicationTest, AltIDeletesTheTrayIconThenEndsTheProgram) {
   app.Start();
-  bool before_end_ran = false;
-  app.hotkey_actions().before_end = [&] { before_end_ran = true; };
+  app.tray().Add(kConfigurationWindow);
+  log.events.clear();
   ASSERT_TRUE(Press(kAlt, 'I'));
-  EXPECT_EQ(program_end.ended, 1);
-  EXPECT_TRUE(before_end_ran);
+  EXPECT_EQ(log.events, (std::vector<std::string>{
+                            "tray delete " + std::to_string(kConfigurationWindow), "end"}));
+  EXPECT_TRUE(tray_icons.icons.empty());
   EXPECT_EQ(hotkeys.registered_count(), 3u);  // nothing is released on the way out
 }
 
@@ -130,9 +147,10 @@ TEST_F(ApplicationTest, OddHotkeyLettersNeverStopTheStart) {
     fake::FakeHotkeys fresh_keys;
     fake::FakeWindowProcedures fresh_procedures;
     fake::FakeFormBackend fresh_forms;
-    PlatformServices fresh{fresh_registry, module,        shell,          clipboard,
-                           processes,      fresh_keys,    fresh_procedures, fresh_forms,
-                           message_boxes,  program_end};
+    PlatformServices fresh{fresh_registry, module,      shell,          clipboard,
+                           processes,      fresh_keys,  fresh_procedures, fresh_forms,
+                           message_boxes,  program_end, launcher,       menus,
+                           tray_icons,     activation};
     Application started{fresh};
     started.settings().Save("default", "key", key);
     started.settings().Save("default", "key2", key);
@@ -141,6 +159,65 @@ TEST_F(ApplicationTest, OddHotkeyLettersNeverStopTheStart) {
     EXPECT_EQ(started.state().hotkey_count, 3);
     EXPECT_TRUE(fresh_keys.Press(kAlt, 'I').has_value());
   }
+}
+
+TEST_F(ApplicationTest, LaunchWithTheSearchWindowOpenKeepsThatWindow) {
+  app.Start();
+  app.tray().Add(kConfigurationWindow);
+  Pick(TrayMenuId::Launch);
+  Form& search = app.search().form();
+  ASSERT_TRUE(search.visible());
+  const WindowId first = search.id();
+  search.SetText("txtSearch", "typed");
+  Pick(TrayMenuId::Launch);
+  EXPECT_EQ(search.id(), first);
+  EXPECT_EQ(search.Text("txtSearch"), "typed");
+  EXPECT_EQ(forms.created(), 2);  // start-up and search windows
+}
+
+TEST_F(ApplicationTest, AboutAndSupportFromTheMenuAreOneWindowEach) {
+  app.Start();
+  app.tray().Add(kConfigurationWindow);
+  Pick(TrayMenuId::About);
+  Pick(TrayMenuId::Support);
+  const WindowId about = app.about().form().id();
+  const WindowId support = app.support().form().id();
+  Pick(TrayMenuId::About);
+  Pick(TrayMenuId::Support);
+  EXPECT_EQ(app.about().form().id(), about);
+  EXPECT_EQ(app.support().form().id(), support);
+  EXPECT_EQ(forms.Window("About Vexmira").Shown("lblVersion").text, "Version 1.0.0");
+  EXPECT_TRUE(forms.Window("Support us").visible());
+  EXPECT_EQ(forms.created(), 3);
+}
+
+TEST_F(ApplicationTest, ExitUnloadsTheWindowsDeletesTheIconAndEnds) {
+  app.Start();
+  app.tray().Add(kConfigurationWindow);
+  const WindowId startup = app.startup().form().id();
+  Pick(TrayMenuId::About);
+  Pick(TrayMenuId::Support);
+  log.events.clear();
+  Pick(TrayMenuId::Exit);
+  EXPECT_FALSE(app.startup().form().loaded());
+  EXPECT_EQ(hotkeys.registered_count(), 0u);
+  EXPECT_FALSE(procedures.IsReplaced(startup));
+  EXPECT_FALSE(app.about().form().loaded());
+  EXPECT_TRUE(app.support().form().loaded());  // the end of the program closes it
+  EXPECT_TRUE(tray_icons.icons.empty());
+  const std::string window = std::to_string(kConfigurationWindow);
+  EXPECT_EQ(log.events, (std::vector<std::string>{"foreground " + window, "tray delete " + window,
+                                                  "end"}));  // the unloads are not logged
+}
+
+TEST_F(ApplicationTest, DonationPictureOpensTheDonationPageOwnedByTheSearchWindow) {
+  app.Start();
+  ASSERT_TRUE(Press(kCtrlAlt, 'S'));
+  forms.Window("Vexmira search form").Click("Picture1");
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0],
+            (ShellRequest{app.search().form().id(), "OPEN", "https://www.buymeacoffee.com/vexmira",
+                          "", "", ShowCommand::Hide}));
 }
 
 }  // namespace

@@ -1,13 +1,22 @@
 #pragma once
 
+#include "platform/fake/event_log.h"
 #include "platform/program_end.h"
 
 namespace vexmira::fake {
 
 class FakeProgramEnd : public ProgramEnd {
  public:
-  void Now() override { ++ended; }
+  explicit FakeProgramEnd(EventLog* log = nullptr) : log_(log) {}
+
+  void Now() override {
+    ++ended;
+    if (log_ != nullptr) log_->Add("end");
+  }
   int ended = 0;
+
+ private:
+  EventLog* log_;
 };
 
 }  // namespace vexmira::fake

@@ -49,8 +49,12 @@ OpenFileResult Win32FileDialogs::OpenFile(const OpenFileRequest& request) {
 std::optional<int> Win32PopupMenus::Track(WindowId owner, const std::vector<MenuEntry>& entries) {
   UniqueMenu menu(CreatePopupMenu());
   if (!menu) return std::nullopt;
-  for (const MenuEntry& entry : entries)
-    AppendMenuW(menu.get(), MF_STRING, static_cast<UINT_PTR>(entry.id), Wide(entry.text).c_str());
+  for (const MenuEntry& entry : entries) {
+    if (entry.separator)
+      AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+    else
+      AppendMenuW(menu.get(), MF_STRING, static_cast<UINT_PTR>(entry.id), Wide(entry.text).c_str());
+  }
   POINT cursor{};
   GetCursorPos(&cursor);
   const HWND window = WindowOf(owner);

@@ -1,0 +1,108 @@
+#include "app/tray.h"
+
+#include "info/web_links.h"
+
+namespace vexmira {
+namespace {
+
+void Run(const std::function<void()>& action) {
+  if (action) action();
+}
+
+MenuEntry EntryOf(TrayMenuId id, const char* text) { return {static_cast<int>(id), text}; }
+
+}  // namespace
+
+std::vector<MenuEntry> TrayMenuEntries() {
+  return {
+      EntryOf(TrayMenuId::About, "About"),
+      EntryOf(TrayMenuId::Help, "Get Help"),
+      MenuSeparator(),
+      EntryOf(TrayMenuId::Launch, "Launch"),
+      EntryOf(TrayMenuId::Settings, "Settings"),
+      MenuSeparator(),
+      EntryOf(TrayMenuId::Support, "Support Vexmira"),
+      MenuSeparator(),
+      EntryOf(TrayMenuId::Exit, "Exit"),
+  };
+}
+
+std::string TrayTip() { return std::string("Vexmira by ") + kProductHost; }
+
+Tray::Tray(TrayServices services, TrayWindows windows)
+    : services_(services),
+      windows_(std::move(windows)),
+      taskbar_created_(services.icons.TaskbarCreatedMessage()) {}
+
+void Tray::Add(WindowId window) {
+  if (window_ != 0 && window_ != window) services_.icons.Delete(window_);
+  window_ = window;
+  // A failure (no shell yet) is not reported: the taskbar's arrival adds it.
+  services_.icons.Add(window_, TrayTip());
+}
+
+void Tray::Delete() {
+  if (window_ == 0) return;
+  services_.icons.Delete(window_);
+  window_ = 0;
+}
+
+std::optional<std::intptr_t> Tray::Message(std::uint32_t message, std::uintptr_t,
+                                           std::intptr_t lparam) {
+  if (message == kTrayCallbackMessage) {
+    Notified(static_cast<std::uint32_t>(lparam) & 0xFFFF);
+    return 0;
+  }
+  // 0 would be WM_NULL: no re-creation notice can be recognised then.
+  if (taskbar_created_ != 0 && message == taskbar_created_) {
+    if (window_ != 0) services_.icons.Add(window_, TrayTip());
+    return 0;
+  }
+  return std::nullopt;
+}
+
+void Tray::Notified(std::uint32_t mouse_message) {
+  // The window may be gone by the end of either action: keep its id.
+  const WindowId window = window_;
+  switch (mouse_message) {
+    case kTrayLeftDoubleClick:
+      services_.activation.Restore(window);
+      services_.activation.BringToForeground(window);
+      Run(windows_.show_configuration);
+      break;
+    case kTrayRightButtonUp: {
+      // Without the foreground the menu would stay open after a click elsewhere.
+      services_.activation.BringToForeground(window);
+      const std::optional<int> chosen = services_.menus.Track(window, TrayMenuEntries());
+      if (chosen && *chosen >= static_cast<int>(TrayMenuId::About) &&
+          *chosen <= static_cast<int>(TrayMenuId::Exit))
+        Choose(static_cast<TrayMenuId>(*chosen));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Tray::Choose(TrayMenuId entry) {
+  switch (entry) {
+    case TrayMenuId::About: Run(windows_.show_about); break;
+    case TrayMenuId::Help: OpenWebLink(services_.shell, WebLink::Support, window_); break;
+    case TrayMenuId::Launch: Run(windows_.show_search); break;
+    case TrayMenuId::Settings: Run(windows_.show_configuration); break;
+    case TrayMenuId::Support: Run(windows_.show_support); break;
+    case TrayMenuId::Exit: Exit(); break;
+  }
+}
+
+void Tray::Exit() {
+  // The shell no longer deletes an icon whose window is destroyed, so the icon
+  // goes while the configuration window still lives.
+  Delete();
+  Run(windows_.unload_configuration);
+  Run(windows_.unload_startup);
+  Run(windows_.unload_about);
+  services_.program_end.Now();
+}
+
+}  // namespace vexmira

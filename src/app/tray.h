@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/popup_menu.h"
+#include "platform/program_end.h"
+#include "platform/shell.h"
+#include "platform/tray_icon.h"
+#include "platform/window_activation.h"
+
+namespace vexmira {
+
+// The tray menu's entries; the numbers are the menu ids.
+enum class TrayMenuId : int { About = 1, Help, Launch, Settings, Support, Exit };
+
+// About, Get Help | Launch, Settings | Support Vexmira | Exit.
+std::vector<MenuEntry> TrayMenuEntries();
+
+// The text shown when the pointer rests on the icon.
+std::string TrayTip();
+
+struct TrayServices {
+  TrayIcons& icons;
+  WindowActivation& activation;
+  PopupMenus& menus;
+  Shell& shell;
+  ProgramEnd& program_end;
+};
+
+// What the menu and the icon do to the program's windows. An empty one does nothing.
+struct TrayWindows {
+  std::function<void()> show_about;
+  std::function<void()> show_search;
+  std::function<void()> show_configuration;
+  std::function<void()> show_support;
+  // The exit sequence after the icon is deleted, in this order; then the program ends.
+  std::function<void()> unload_configuration;
+  std::function<void()> unload_startup;
+  std::function<void()> unload_about;
+};
+
+// The program's notification-area icon and its menu. The icon belongs to the
+// configuration window: that window's load ends with Add(its id), and every
+// message of that window passes through Message() first.
+class Tray {
+ public:
+  Tray(TrayServices services, TrayWindows windows);
+  Tray(const Tray&) = delete;
+  Tray& operator=(const Tray&) = delete;
+
+  // Records the window and adds the icon. A new window of the configuration
+  // window takes the icon over from the old one.
+  void Add(WindowId window);
+  // Removes the icon; nothing when there is none. It is not added again
+  // until the next Add.
+  void Delete();
+
+  // The icon's notifications and the taskbar's re-creation; an answer means
+  // the message was handled here.
+  std::optional<std::intptr_t> Message(std::uint32_t message, std::uintptr_t wparam,
+                                       std::intptr_t lparam);
+
+  // Runs the action of one menu entry.
+  void Choose(TrayMenuId entry);
+
+  // The window the icon belongs to; 0 when there is no icon.
+  WindowId window() const { return window_; }
+
+ private:
+  void Notified(std::uint32_t mouse_message);
+  void Exit();
+
+  TrayServices services_;
+  TrayWindows windows_;
+  std::uint32_t taskbar_created_;
+  // The tray record: the window the icon was added for, kept until it is deleted.
+  WindowId window_ = 0;
+};
+
+}  // namespace vexmira

@@ -1,0 +1,35 @@
+#include "info/about_window.h"
+
+#include <string>
+
+#include "info/about_window_spec.h"
+#include "info/program_version.h"
+#include "info/system_info.h"
+#include "info/web_links.h"
+
+namespace vexmira {
+
+AboutWindow::AboutWindow(FormBackend& forms, AboutServices services)
+    : services_(services), form_(AboutWindowSpec(), forms) {
+  form_.OnLoad([this] { LoadSteps(); });
+  form_.OnClick(about_window::kOk, [this] { form_.Unload(); });
+  form_.OnClick(about_window::kSysInfo, [this] { SysInfoClick(); });
+  form_.OnClick(about_window::kLink,
+                [this] { OpenWebLink(services_.shell, WebLink::Home, form_.id()); });
+}
+
+void AboutWindow::LoadSteps() {
+  form_.SetCaption(std::string("About ") + kProgramTitle);
+  form_.SetText(about_window::kVersion, "Version " + std::to_string(kProgramVersion.major) + "." +
+                                            std::to_string(kProgramVersion.minor) + "." +
+                                            std::to_string(kProgramVersion.revision));
+  form_.SetText(about_window::kTitle, kProgramTitle);
+}
+
+void AboutWindow::SysInfoClick() {
+  StartSysInfo(services_.registry, services_.launcher, [this](const std::string& text) {
+    services_.message_boxes.Show(form_.id(), text);
+  });
+}
+
+}  // namespace vexmira

@@ -1,0 +1,14 @@
+#include "info/support_window.h"
+
+#include "info/support_window_spec.h"
+#include "info/web_links.h"
+
+namespace vexmira {
+
+SupportWindow::SupportWindow(FormBackend& forms, Shell& shell)
+    : shell_(shell), form_(SupportWindowSpec(), forms) {
+  form_.OnClick(support_window::kClickHere,
+                [this] { OpenWebLink(shell_, WebLink::Recommendation, form_.id()); });
+}
+
+}  // namespace vexmira

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/types.h"
+
+namespace vexmira {
+
+// The private message a tray icon sends its window; the mouse message that
+// happened over the icon is in the low word of lParam. A message of its own,
+// so no ordinary window message can pass for a click on the icon.
+inline constexpr std::uint32_t kTrayCallbackMessage = 0x8000 + 1;  // WM_APP + 1
+
+// Mouse messages as the tray icon reports them.
+inline constexpr std::uint32_t kTrayLeftDoubleClick = 0x0203;  // WM_LBUTTONDBLCLK
+inline constexpr std::uint32_t kTrayRightButtonUp = 0x0205;    // WM_RBUTTONUP
+
+// The notification-area icon of a window: one icon (id 1) per window, showing
+// the program icon, reporting to kTrayCallbackMessage.
+class TrayIcons {
+ public:
+  virtual ~TrayIcons() = default;
+  // True when the shell took the icon.
+  virtual bool Add(WindowId window, const std::string& tip) = 0;
+  virtual bool Delete(WindowId window) = 0;
+  // The message the shell broadcasts when the taskbar has been re-created
+  // (its icons are gone then); 0 when it cannot be had.
+  virtual std::uint32_t TaskbarCreatedMessage() = 0;
+};
+
+}  // namespace vexmira

@@ -1,0 +1,55 @@
+#include "platform/win32/tray_icons_win32.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/win32/wide.h"
+
+namespace vexmira::win32 {
+namespace {
+
+constexpr UINT kIconId = 1;
+
+NOTIFYICONDATAW RecordFor(WindowId window) {
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = reinterpret_cast<HWND>(window);
+  data.uID = kIconId;
+  return data;
+}
+
+}  // namespace
+
+Win32TrayIcons::Win32TrayIcons(HINSTANCE resources, int icon_resource)
+    : resources_(resources), icon_resource_(icon_resource) {}
+
+bool Win32TrayIcons::Add(WindowId window, const std::string& tip) {
+  if (!icon_) {
+    icon_.reset(static_cast<HICON>(LoadImageW(resources_, MAKEINTRESOURCEW(icon_resource_),
+                                              IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                              GetSystemMetrics(SM_CYSMICON), 0)));
+  }
+  NOTIFYICONDATAW data = RecordFor(window);
+  data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  data.uCallbackMessage = kTrayCallbackMessage;
+  data.hIcon = icon_.get();
+  const std::wstring text = Wide(tip);
+  // The tip field holds 127 characters and the zero; a longer tip is cut.
+  const std::size_t length = std::min(text.size(), std::size(data.szTip) - 1);
+  std::copy_n(text.begin(), length, data.szTip);
+  data.szTip[length] = L'\0';
+  return Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+}
+
+bool Win32TrayIcons::Delete(WindowId window) {
+  NOTIFYICONDATAW data = RecordFor(window);
+  return Shell_NotifyIconW(NIM_DELETE, &data) != FALSE;
+}
+
+std::uint32_t Win32TrayIcons::TaskbarCreatedMessage() {
+  return RegisterWindowMessageW(L"TaskbarCreated");
+}
+
+}  // namespace vexmira::win32

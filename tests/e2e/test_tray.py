@@ -1,0 +1,96 @@
+"""The tray icon and its menu in Wine's system tray: the icon appears, a right click
+opens the menu, its entries open the about and support windows and the web pages,
+and Exit ends the program and takes the icon with it."""
+from harness import (TOOLS, VEXMIRA_EXE, E2ETestCase, click, find_windows, geometry, is_visible,
+                     screen_size, screenshot, wait_for_window, wait_until, windows_path)
+
+RECORDER_EXE = TOOLS / "recorder.exe"
+TRAY_TITLE = "Wine System Tray"
+SETTINGS_KEY = r"HKCU\Software\VB and VBA Program Settings\vexmira\default"
+# Wine's ShellExecute ignores per-user URL handlers.
+HTTPS_HANDLER_KEY = r"HKLM\Software\Classes\https\shell\open\command"
+
+# The middle of each entry, in pixels from the menu's top-left corner at 96 DPI; the
+# menu opens with that corner at the pointer. Wine's menus take no keys sent by xdotool.
+MENU_ROWS = {"About": 11, "Get Help": 27, "Launch": 52, "Settings": 68, "Support Vexmira": 93,
+             "Exit": 118}
+MENU_COLUMN = 27
+
+
+class TrayTest(E2ETestCase):
+    def setUp(self):
+        super().setUp()
+        # Configured already, so no window opens at start: only the icon is there.
+        self.prefix.reg_set(SETTINGS_KEY, "configured", "true")
+        self.prefix.reg_set(HTTPS_HANDLER_KEY, None, f'"{windows_path(RECORDER_EXE)}" "%1"')
+        self.browser, env = self.recorder_log()
+        self.program = self.start(VEXMIRA_EXE, env=env)
+        self.tray = wait_for_window(TRAY_TITLE)
+
+    def icon_point(self):
+        return 10, geometry(self.tray).height // 2
+
+    def open_menu(self):
+        """Right-clicks the icon (the first in the tray) and returns the menu's X window."""
+        click(self.tray, *self.icon_point(), button=3)
+        screen = screen_size()
+
+        def menu():
+            found = [w for w in find_windows("", True, self.program.pid)
+                     if (geometry(w).width, geometry(w).height) != screen]
+            return found[0] if found else None
+
+        return wait_until(menu, "the tray menu")
+
+    def choose(self, entry, menu=None):
+        if menu is None:
+            menu = self.open_menu()
+        x, y = self.icon_point()
+        click(self.tray, x + MENU_COLUMN, y + MENU_ROWS[entry])
+
+    def opened_addresses(self, count):
+        return [entry["argv"][1:] for entry in self.browser.wait_for(count)]
+
+    def test_right_click_opens_the_menu_and_about_shows_the_about_window(self):
+        menu = self.open_menu()
+        screenshot("tray-menu", region=self._menu_and_icon(menu))
+        self.choose("About", menu)
+        about = wait_for_window("About Vexmira", pid=self.program.pid)
+        screenshot("about-window", about)
+
+        self.choose("About")  # the same window again, not a second one
+        wait_until(lambda: len(find_windows("About Vexmira", True, self.program.pid)) == 1,
+                   "one about window")
+
+        size = geometry(about)
+        click(about, size.width // 2, round(1440 * size.height / 3555) + 12)  # the link
+        self.assertEqual(self.opened_addresses(1), [["https://www.vexmira.com"]])
+
+    def test_support_window_and_get_help_open_their_pages(self):
+        self.choose("Support Vexmira")
+        support = wait_for_window("Support us", pid=self.program.pid)
+        screenshot("support-window", support)
+        size = geometry(support)
+        click(support, size.width * 5900 // 7725, size.height * 2800 // 4275)  # "Click here"
+        self.assertEqual(self.opened_addresses(1), [["https://www.vexmira.com/support-us"]])
+        self.assertTrue(is_visible(support))
+
+        self.choose("Get Help")
+        self.assertEqual(self.opened_addresses(2)[1], ["https://www.vexmira.com/support/"])
+
+    def test_exit_ends_the_program_and_removes_the_icon(self):
+        before = screenshot("tray-with-icon", self.tray)
+        self.choose("Exit")
+        self.program.wait_exit()
+        wait_until(lambda: not is_visible(self.tray) or self._icon_gone(before),
+                   "the icon to leave the tray")
+
+    def _icon_gone(self, with_icon):
+        return screenshot("tray-after-exit", self.tray).read_bytes() != with_icon.read_bytes()
+
+    def _menu_and_icon(self, menu):
+        tray, shown = geometry(self.tray), geometry(menu)
+        left, top = min(tray.x, shown.x), min(tray.y, shown.y)
+        right = max(tray.x + tray.width, shown.x + shown.width)
+        bottom = max(tray.y + tray.height, shown.y + shown.height)
+        return type(tray)(left, top, right - left, bottom - top)

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "info/about_window.h"
+#include "info/support_window.h"
+#include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_forms.h"
+#include "platform/fake/fake_launcher.h"
+#include "platform/fake/fake_registry.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/registry_text.h"
+
+namespace vexmira {
+namespace {
+
+struct InfoWindowsFixture : ::testing::Test {
+  fake::FakeRegistry registry;
+  fake::FakeLauncher launcher;
+  fake::FakeShell shell;
+  fake::FakeMessageBoxes message_boxes;
+  fake::FakeFormBackend forms;
+  AboutWindow about{forms, {registry, launcher, shell, message_boxes}};
+  SupportWindow support{forms, shell};
+
+  fake::FakeFormWindow& Shown(Form& form) { return *forms.Find(form.id()); }
+};
+
+TEST_F(InfoWindowsFixture, AboutLoadSetsCaptionTitleAndVersion) {
+  about.form().Show();
+  fake::FakeFormWindow& window = Shown(about.form());
+  EXPECT_EQ(window.caption(), "About Vexmira");
+  EXPECT_EQ(window.Shown("lblTitle").text, "Vexmira");
+  EXPECT_EQ(window.Shown("lblVersion").text, "Version 1.0.0");
+  EXPECT_EQ(window.Shown("Label1").text, "https://www.vexmira.com");
+}
+
+TEST_F(InfoWindowsFixture, AboutShownTwiceIsOneWindowAndLoadsAgainAfterOk) {
+  about.form().Show();
+  const WindowId first = about.form().id();
+  about.form().Show();
+  EXPECT_EQ(about.form().id(), first);
+  EXPECT_EQ(forms.created(), 1);
+
+  Shown(about.form()).Click("cmdOK");
+  EXPECT_FALSE(about.form().loaded());
+  about.form().Show();
+  EXPECT_EQ(forms.created(), 2);
+  EXPECT_EQ(Shown(about.form()).caption(), "About Vexmira");
+}
+
+TEST_F(InfoWindowsFixture, AboutCloseBoxUnloads) {
+  about.form().Show();
+  Shown(about.form()).CloseBox();
+  EXPECT_FALSE(about.form().loaded());
+}
+
+TEST_F(InfoWindowsFixture, AboutLinkOpensTheHomePageOwnedByTheAboutWindow) {
+  about.form().Show();
+  Shown(about.form()).Click("Label1");
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0], (ShellRequest{about.form().id(), "OPEN", "https://www.vexmira.com",
+                                             "0", "", ShowCommand::ShowNormal}));
+  EXPECT_TRUE(about.form().visible());
+}
+
+TEST_F(InfoWindowsFixture, SystemInfoStartsTheToolOrShowsTheMessage) {
+  constexpr char kToolKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+  struct Case {
+    const char* what;
+    bool tool_registered;
+    bool start_succeeds;
+    std::size_t starts;
+    bool message;
+  };
+  const Case cases[] = {
+      {"registered tool starts", true, true, 1, false},
+      {"registered tool fails to start", true, false, 1, true},
+      {"no tool registered", false, true, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake::FakeRegistry fresh_registry;
+    fake::FakeLauncher fresh_launcher;
+    fake::FakeMessageBoxes boxes;
+    fake::FakeFormBackend fresh_forms;
+    AboutWindow window{fresh_forms, {fresh_registry, fresh_launcher, shell, boxes}};
+    if (c.tool_registered)
+      fresh_registry.SetString(RegistryRoot::LocalMachine, kToolKey, "PATH",
+                               "C:\\Windows\\System32\\msinfo32.exe");
+    fresh_launcher.succeed = c.start_succeeds;
+    window.form().Show();
+    fresh_forms.Find(window.form().id())->Click("cmdSysInfo");
+    EXPECT_EQ(fresh_launcher.starts.size(), c.starts);
+    if (c.message) {
+      ASSERT_EQ(boxes.shown.size(), 1u);
+      EXPECT_EQ(boxes.shown[0],
+                (fake::FakeMessageBoxes::Shown{window.form().id(),
+                                               "System Information Is Unavailable At This Time",
+                                               "Vexmira"}));
+    } else {
+      EXPECT_TRUE(boxes.shown.empty());
+    }
+    EXPECT_TRUE(window.form().visible());
+  }
+}
+
+TEST_F(InfoWindowsFixture, SupportClickHereOpensTheRecommendationPageEachTimeAndStaysOpen) {
+  support.form().Show();
+  fake::FakeFormWindow& window = Shown(support.form());
+  EXPECT_EQ(window.caption(), "Support us");
+  window.Click("Command1");
+  window.Click("Command1");
+  const ShellRequest expected{support.form().id(), "OPEN", "https://www.vexmira.com/support-us",
+                              "0", "", ShowCommand::ShowNormal};
+  EXPECT_EQ(shell.requests, (std::vector<ShellRequest>{expected, expected}));
+  EXPECT_TRUE(support.form().visible());
+}
+
+TEST_F(InfoWindowsFixture, SupportClosedAndReopenedIsAFreshWindowWithTheSameText) {
+  support.form().Show();
+  const WindowId first = support.form().id();
+  const std::string appeal = Shown(support.form()).Shown("Label1").text;
+  Shown(support.form()).CloseBox();
+  EXPECT_FALSE(support.form().loaded());
+  support.form().Show();
+  EXPECT_NE(support.form().id(), first);
+  EXPECT_EQ(Shown(support.form()).Shown("Label1").text, appeal);
+  EXPECT_EQ(forms.created(), 2);
+}
+
+}  // namespace
+}  // namespace vexmira

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/tray.h"
+#include "platform/fake/event_log.h"
+#include "platform/fake/fake_program_end.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_tray_icons.h"
+#include "platform/fake/fake_window_activation.h"
+
+namespace vexmira {
+namespace {
+
+using Events = std::vector<std::string>;
+
+constexpr WindowId kWindow = 0x2000;  // the configuration window
+const std::string kW = std::to_string(kWindow);
+
+// A menu that logs when it opens and answers one queued choice.
+class LoggingMenus : public PopupMenus {
+ public:
+  explicit LoggingMenus(fake::EventLog& log) : log_(log) {}
+  std::optional<int> Track(WindowId owner, const std::vector<MenuEntry>& menu) override {
+    log_.Add("menu " + std::to_string(owner));
+    entries = menu;
+    return std::exchange(choice, std::nullopt);
+  }
+  std::optional<int> choice;
+  std::vector<MenuEntry> entries;
+
+ private:
+  fake::EventLog& log_;
+};
+
+struct TrayFixture : ::testing::Test {
+  fake::EventLog log;
+  fake::FakeTrayIcons icons{&log};
+  fake::FakeWindowActivation activation{log};
+  LoggingMenus menus{log};
+  fake::FakeShell shell{&log};
+  fake::FakeProgramEnd program_end{&log};
+  Tray tray{{icons, activation, menus, shell, program_end}, Targets()};
+
+  TrayWindows Targets() {
+    const auto logs = [this](const char* what) { return [this, what] { log.Add(what); }; };
+    return {logs("show about"),           logs("show search"),    logs("show configuration"),
+            logs("show support"),         logs("unload configuration"), logs("unload startup"),
+            logs("unload about")};
+  }
+  // What the shell sends the window when the user acts on the icon.
+  std::optional<std::intptr_t> Notify(std::intptr_t lparam) {
+    return tray.Message(kTrayCallbackMessage, 1, lparam);
+  }
+  // The icon is up and the log starts empty.
+  void Added() {
+    tray.Add(kWindow);
+    log.events.clear();
+  }
+};
+
+TEST_F(TrayFixture, AddPutsUpTheIconWithTheProductTip) {
+  tray.Add(kWindow);
+  EXPECT_EQ(icons.icons, (std::map<WindowId, std::string>{{kWindow, "Vexmira by www.vexmira.com"}}));
+  EXPECT_EQ(tray.window(), kWindow);
+}
+
+TEST_F(TrayFixture, NotificationsAreDecodedFromTheLowWordOfLParam) {
+  struct Case {
+    const char* what;
+    std::intptr_t lparam;
+    Events events;
+  };
+  const Case cases[] = {
+      {"left double-click", 0x0203,
+       {"restore " + kW, "foreground " + kW, "show configuration"}},
+      {"double-click, high word set", 0x7FFF0203,
+       {"restore " + kW, "foreground " + kW, "show configuration"}},
+      {"right button released", 0x0205, {"foreground " + kW, "menu " + kW}},
+      {"pointer moving over the icon", 0x0200, {}},
+      {"left button down", 0x0201, {}},
+      {"single left click", 0x0202, {}},
+      {"right button down", 0x0204, {}},
+      {"right double-click", 0x0206, {}},
+      {"double-click code in the high word only", 0x02030000, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Added();
+    EXPECT_EQ(Notify(c.lparam), std::make_optional<std::intptr_t>(0));
+    EXPECT_EQ(log.events, c.events);
+  }
+}
+
+TEST_F(TrayFixture, MouseMovesOverTheWindowAreNotTrayClicks) {
+  Added();
+  constexpr std::uint32_t kMouseMove = 0x0200;
+  for (const std::intptr_t x : {515, 517}) {
+    EXPECT_EQ(tray.Message(kMouseMove, 0, x), std::nullopt);
+  }
+  EXPECT_TRUE(log.events.empty());
+}
+
+TEST_F(TrayFixture, RightButtonMenuHasTheEntriesInOrder) {
+  Added();
+  Notify(0x0205);
+  std::vector<std::string> shown;
+  for (const MenuEntry& entry : menus.entries) shown.push_back(entry.separator ? "-" : entry.text);
+  EXPECT_EQ(shown, (std::vector<std::string>{"About", "Get Help", "-", "Launch", "Settings", "-",
+                                             "Support Vexmira", "-", "Exit"}));
+}
+
+TEST_F(TrayFixture, EveryMenuEntryRunsItsAction) {
+  struct Case {
+    TrayMenuId entry;
+    Events after_menu;
+  };
+  const Case cases[] = {
+      {TrayMenuId::About, {"show about"}},
+      {TrayMenuId::Help, {"shell https://www.vexmira.com/support/"}},
+      {TrayMenuId::Launch, {"show search"}},
+      {TrayMenuId::Settings, {"show configuration"}},
+      {TrayMenuId::Support, {"show support"}},
+      {TrayMenuId::Exit,
+       {"tray delete " + kW, "unload configuration", "unload startup", "unload about", "end"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.entry));
+    Added();
+    menus.choice = static_cast<int>(c.entry);
+    Notify(0x0205);
+    Events expected{"foreground " + kW, "menu " + kW};
+    expected.insert(expected.end(), c.after_menu.begin(), c.after_menu.end());
+    EXPECT_EQ(log.events, expected);
+  }
+}
+
+TEST_F(TrayFixture, GetHelpOpensTheSupportPageOwnedByTheConfigurationWindow) {
+  Added();
+  tray.Choose(TrayMenuId::Help);
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0], (ShellRequest{kWindow, "OPEN", "https://www.vexmira.com/support/",
+                                             "0", "", ShowCommand::ShowNormal}));
+}
+
+TEST_F(TrayFixture, ExitLeavesNoIconBehind) {
+  Added();
+  tray.Choose(TrayMenuId::Exit);
+  EXPECT_TRUE(icons.icons.empty());
+  EXPECT_EQ(program_end.ended, 1);
+  EXPECT_EQ(tray.window(), 0u);
+}
+
+TEST_F(TrayFixture, DismissedMenuOrUnknownIdDoesNothing) {
+  for (const std::optional<int> choice : {std::optional<int>(), std::optional<int>(0),
+                                          std::optional<int>(7), std::optional<int>(-1)}) {
+    Added();
+    menus.choice = choice;
+    Notify(0x0205);
+    EXPECT_EQ(log.events, (Events{"foreground " + kW, "menu " + kW}));
+  }
+}
+
+TEST_F(TrayFixture, TaskbarCreatedPutsBackOnlyAWantedIcon) {
+  struct Case {
+    const char* what;
+    bool add;
+    bool shell_running_at_add;
+    bool deleted;
+    bool icon_after;
+  };
+  const Case cases[] = {
+      {"icon added, taskbar re-created", true, true, false, true},
+      {"add failed while the shell was down, shell arrives", true, false, false, true},
+      {"icon deleted before", true, true, true, false},
+      {"never added", false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake::FakeTrayIcons fresh_icons;
+    Tray fresh{{fresh_icons, activation, menus, shell, program_end}, {}};
+    fresh_icons.shell_running = c.shell_running_at_add;
+    if (c.add) fresh.Add(kWindow);
+    if (c.deleted) fresh.Delete();
+    fresh_icons.TaskbarLost();
+    fresh_icons.shell_running = true;
+    EXPECT_EQ(fresh.Message(fake::FakeTrayIcons::kTaskbarCreated, 0, 0),
+              std::make_optional<std::intptr_t>(0));
+    EXPECT_EQ(fresh_icons.icons.count(kWindow), c.icon_after ? 1u : 0u);
+  }
+}
+
+TEST_F(TrayFixture, NewConfigurationWindowTakesTheIconOver) {
+  tray.Add(kWindow);
+  tray.Add(kWindow + 1);
+  EXPECT_EQ(icons.icons.size(), 1u);
+  EXPECT_EQ(icons.icons.count(kWindow + 1), 1u);
+  tray.Delete();
+  tray.Delete();
+  EXPECT_TRUE(icons.icons.empty());
+  EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "tray delete " + std::to_string(kWindow + 1)), 1);
+}
+
+// Without a re-creation message from the platform, WM_NULL must not re-add.
+TEST(TrayWithoutTaskbarMessage, NullMessageIsNotTaskbarCreated) {
+  class NoMessageIcons : public fake::FakeTrayIcons {
+   public:
+    std::uint32_t TaskbarCreatedMessage() override { return 0; }
+  } icons;
+  fake::EventLog log;
+  fake::FakeWindowActivation activation{log};
+  LoggingMenus menus{log};
+  fake::FakeShell shell;
+  fake::FakeProgramEnd program_end;
+  Tray tray{{icons, activation, menus, shell, program_end}, {}};
+  tray.Add(kWindow);
+  icons.TaskbarLost();
+  EXPECT_EQ(tray.Message(0, 0, 0), std::nullopt);
+  EXPECT_TRUE(icons.icons.empty());
+}
+
+}  // namespace
+}  // namespace vexmira
