@@ -23,7 +23,9 @@ set_target_properties(vexmira PROPERTIES
 file(GLOB TOOL_SOURCES CONFIGURE_DEPENDS tests/tools/*.cpp)
 foreach(tool_source IN LISTS TOOL_SOURCES)
   get_filename_component(tool ${tool_source} NAME_WE)
-  add_executable(${tool} ${tool_source})
+  # GUI subsystem: started from a GUI program they must not open a console window.
+  add_executable(${tool} WIN32 ${tool_source})
+  target_include_directories(${tool} PRIVATE src)
   target_link_libraries(${tool} PRIVATE ${WIN32_LIBS})
   set_target_properties(${tool} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 endforeach()

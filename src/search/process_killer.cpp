@@ -3,12 +3,16 @@
 namespace vexmira {
 
 std::string ProcessQueryFor(const std::string& image_name) {
-  std::string query = "Select * from Win32_Process Where Name = '";
+  // A double-quoted literal: Wine's WQL knows no escapes and ends a literal at
+  // its next quote, so an apostrophe must not need one there. Windows reads
+  // \\ and \" as escapes; Wine rejects a query with an escaped quote. Either
+  // way no name leaves its literal (image names never hold \ or " anyway).
+  std::string query = "Select * from Win32_Process Where Name = \"";
   for (const char c : image_name) {
-    if (c == '\\' || c == '\'') query += '\\';
+    if (c == '\\' || c == '"') query += '\\';
     query += c;
   }
-  query += '\'';
+  query += '"';
   return query;
 }
 

@@ -6,8 +6,9 @@
 
 namespace vexmira {
 
-// The WQL query for processes whose image name is exactly `image_name`;
-// \ and ' are escaped so that any name stays inside its string literal.
+// The WQL query for processes whose image name is exactly `image_name`, as a
+// double-quoted literal with \ and " escaped, so that any name stays inside it
+// and an apostrophe needs no escape (which Wine's WQL would not understand).
 std::string ProcessQueryFor(const std::string& image_name);
 
 // Ends every running process with that image name. True when at least one was

@@ -15,7 +15,7 @@ std::string Lower(std::string s) {
 }  // namespace
 
 std::optional<std::string> FakeProcessControl::NameFromQuery(const std::string& wql) {
-  const std::string head = "Select * from Win32_Process Where Name = '";
+  const std::string head = "Select * from Win32_Process Where Name = \"";
   if (wql.compare(0, head.size(), head) != 0) return std::nullopt;
   std::string name;
   std::size_t i = head.size();
@@ -24,7 +24,7 @@ std::optional<std::string> FakeProcessControl::NameFromQuery(const std::string& 
     if (c == '\\') {
       if (++i >= wql.size()) return std::nullopt;
       name += wql[i];
-    } else if (c == '\'') {
+    } else if (c == '"') {
       break;
     } else {
       name += c;

@@ -11,7 +11,7 @@
 namespace vexmira::fake {
 
 // A process table that answers the one query form the program sends:
-//   Select * from Win32_Process Where Name = '<WQL string literal>'
+//   Select * from Win32_Process Where Name = "<WQL string literal, \ escapes>"
 // A query that is not exactly of that form fails, as WMI fails on malformed WQL.
 class FakeProcessControl : public ProcessControl {
  public:

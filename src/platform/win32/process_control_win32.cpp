@@ -1,0 +1,84 @@
+#include "platform/win32/process_control_win32.h"
+
+#include <windows.h>
+#include <wbemidl.h>
+
+#include "platform/win32/com_ptr.h"
+#include "platform/win32/com_values.h"
+#include "platform/win32/unique_handle.h"
+#include "platform/win32/wide.h"
+
+namespace vexmira::win32 {
+namespace {
+
+constexpr DWORD kTerminateAccess = PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION;  // 0x401
+
+ComPtr<IWbemServices> ConnectToCimv2() {
+  ComPtr<IWbemLocator> locator;
+  if (FAILED(CoCreateInstance(CLSID_WbemLocator, nullptr, CLSCTX_INPROC_SERVER, IID_IWbemLocator,
+                              locator.put_void())))
+    return {};
+  const Bstr name_space(L"ROOT\\CIMV2");
+  ComPtr<IWbemServices> services;
+  if (!name_space || FAILED(locator->ConnectServer(name_space.get(), nullptr, nullptr, nullptr, 0,
+                                                   nullptr, nullptr, services.put())))
+    return {};
+  if (FAILED(CoSetProxyBlanket(services.get(), RPC_C_AUTHN_WINNT, RPC_C_AUTHZ_NONE, nullptr,
+                               RPC_C_AUTHN_LEVEL_CALL, RPC_C_IMP_LEVEL_IMPERSONATE, nullptr,
+                               EOAC_NONE)))
+    return {};
+  return services;
+}
+
+// The object's ProcessId; false when the property cannot be read as a 32-bit number.
+bool ReadProcessId(IWbemClassObject& process, std::int32_t& id) {
+  Variant value;
+  if (FAILED(process.Get(L"ProcessId", 0, value.put(), nullptr, nullptr))) return false;
+  switch (value.get().vt) {
+    case VT_I4:
+      id = value.get().lVal;
+      return true;
+    case VT_UI4:
+      id = static_cast<std::int32_t>(value.get().ulVal);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool Win32ProcessControl::ForEachProcessId(const std::string& wql,
+                                           const std::function<void(std::int32_t)>& visit) {
+  const ComPtr<IWbemServices> services = ConnectToCimv2();
+  if (!services) return false;
+
+  const Bstr language(L"WQL");
+  const Bstr query(Wide(wql).c_str());
+  if (!language || !query) return false;
+  ComPtr<IEnumWbemClassObject> results;
+  if (FAILED(services->ExecQuery(language.get(), query.get(),
+                                 WBEM_FLAG_FORWARD_ONLY | WBEM_FLAG_RETURN_IMMEDIATELY, nullptr,
+                                 results.put())))
+    return false;
+
+  for (;;) {
+    ComPtr<IWbemClassObject> process;
+    ULONG returned = 0;
+    const HRESULT next = results->Next(static_cast<LONG>(WBEM_INFINITE), 1, process.put(), &returned);
+    if (FAILED(next)) return false;
+    if (returned == 0) return true;  // WBEM_S_FALSE: the collection is exhausted
+    std::int32_t id = 0;
+    if (!process || !ReadProcessId(*process.get(), id)) return false;
+    visit(id);
+  }
+}
+
+TerminateOutcome Win32ProcessControl::Terminate(std::int32_t process_id) {
+  const UniqueKernelHandle process(
+      OpenProcess(kTerminateAccess, FALSE, static_cast<DWORD>(process_id)));
+  if (!process) return TerminateOutcome::NoHandle;
+  return TerminateProcess(process.get(), 0) ? TerminateOutcome::Ended : TerminateOutcome::Failed;
+}
+
+}  // namespace vexmira::win32

@@ -1,0 +1,45 @@
+#include "platform/win32/registry_key_win32.h"
+
+#include <limits>
+
+#include "platform/win32/wide.h"
+
+namespace vexmira::win32 {
+
+QueryResult Win32RegistryKey::Query(const std::string& name, std::size_t max_bytes) {
+  const std::wstring wide_name = Wide(name);
+  // The value may grow between asking its size and reading it; ask again then.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    DWORD type = 0;
+    DWORD size = 0;
+    LSTATUS status = RegQueryValueExW(key_.get(), wide_name.c_str(), nullptr, &type, nullptr, &size);
+    if (status == ERROR_FILE_NOT_FOUND) return {QueryStatus::Missing, {}};
+    if (status != ERROR_SUCCESS) return {QueryStatus::Failed, {}};
+    if (size > max_bytes) return {QueryStatus::TooLarge, {}};
+
+    QueryResult result{QueryStatus::Ok, {}};
+    result.value.data.resize(size);
+    status = RegQueryValueExW(key_.get(), wide_name.c_str(), nullptr, &type,
+                              result.value.data.empty() ? nullptr : result.value.data.data(), &size);
+    if (status == ERROR_MORE_DATA) continue;
+    if (status == ERROR_FILE_NOT_FOUND) return {QueryStatus::Missing, {}};
+    if (status != ERROR_SUCCESS) return {QueryStatus::Failed, {}};
+    result.value.type = type;
+    result.value.data.resize(size);
+    return result;
+  }
+  return {QueryStatus::Failed, {}};
+}
+
+bool Win32RegistryKey::Set(const std::string& name, const RegistryValue& value) {
+  if (value.data.size() > std::numeric_limits<DWORD>::max()) return false;
+  return RegSetValueExW(key_.get(), Wide(name).c_str(), 0, value.type,
+                        value.data.empty() ? nullptr : value.data.data(),
+                        static_cast<DWORD>(value.data.size())) == ERROR_SUCCESS;
+}
+
+bool Win32RegistryKey::Delete(const std::string& name) {
+  return RegDeleteValueW(key_.get(), Wide(name).c_str()) == ERROR_SUCCESS;
+}
+
+}  // namespace vexmira::win32

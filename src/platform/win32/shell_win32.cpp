@@ -1,0 +1,37 @@
+#include "platform/win32/shell_win32.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <optional>
+
+#include "platform/win32/wide.h"
+
+namespace vexmira::win32 {
+namespace {
+
+// The shell tells a null pointer from an empty string, so absent stays absent.
+std::optional<std::wstring> WideOrNone(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return Wide(*text);
+}
+
+const wchar_t* PointerOf(const std::optional<std::wstring>& text) {
+  return text ? text->c_str() : nullptr;
+}
+
+}  // namespace
+
+bool Win32Shell::Execute(const ShellRequest& request) {
+  const auto operation = WideOrNone(request.operation);
+  const std::wstring file = Wide(request.file);
+  const auto parameters = WideOrNone(request.parameters);
+  const auto directory = WideOrNone(request.directory);
+  const HINSTANCE result =
+      ShellExecuteW(reinterpret_cast<HWND>(request.owner), PointerOf(operation), file.c_str(),
+                    PointerOf(parameters), PointerOf(directory), static_cast<int>(request.show));
+  // Values up to 32 are error codes.
+  return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+}  // namespace vexmira::win32

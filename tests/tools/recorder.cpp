@@ -1,0 +1,87 @@
+// A stand-in browser: appends what it was started with to a log and exits.
+// One JSON object per line:
+//   {"time_ns": N, "pid": N, "cmdline": "...", "argv": ["...", ...]}
+// The log is %VEXMIRA_RECORDER_LOG%, or this program's path with ".log" added.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/win32/unique_handle.h"
+
+namespace {
+
+using vexmira::win32::UniqueArgv;
+
+std::string Utf8(const wchar_t* text, int length) {
+  if (length == 0) return {};
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), bytes, nullptr, nullptr);
+  return out;
+}
+
+std::string JsonString(const wchar_t* text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (const char c : Utf8(text, lstrlenW(text))) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::wstring LogPath() {
+  std::wstring path(32768, L'\0');
+  DWORD n = GetEnvironmentVariableW(L"VEXMIRA_RECORDER_LOG", path.data(),
+                                    static_cast<DWORD>(path.size()));
+  if (n > 0 && n < path.size()) return path.substr(0, n);
+  n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  return path.substr(0, n) + L".log";
+}
+
+std::string Record() {
+  FILETIME now{};
+  GetSystemTimePreciseAsFileTime(&now);
+  const std::uint64_t ticks = (static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+
+  const wchar_t* command_line = GetCommandLineW();
+  std::string line = "{\"time_ns\": " + std::to_string(ticks * 100) +
+                     ", \"pid\": " + std::to_string(GetCurrentProcessId()) +
+                     ", \"cmdline\": " + JsonString(command_line) + ", \"argv\": [";
+  int argc = 0;
+  const UniqueArgv argv(CommandLineToArgvW(command_line, &argc));
+  for (int i = 0; argv && i < argc; ++i) {
+    if (i > 0) line += ", ";
+    line += JsonString(argv.get()[i]);
+  }
+  return line + "]}\n";
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const std::string line = Record();
+  vexmira::win32::UniqueKernelHandle log(
+      CreateFileW(LogPath().c_str(), FILE_APPEND_DATA,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                  FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (log.get() == INVALID_HANDLE_VALUE) {
+    log.release();
+    return 1;
+  }
+  // One write per record, so a reader never sees half of one line followed by another.
+  DWORD written = 0;
+  const BOOL ok = WriteFile(log.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  return ok && written == line.size() ? 0 : 1;
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/win32/process_control_win32.h"
+#include "wine_support.h"
+
+namespace vexmira::test {
+namespace {
+
+std::vector<std::int32_t> IdsFor(win32::Win32ProcessControl& processes, const std::string& wql,
+                                 bool& ok) {
+  std::vector<std::int32_t> ids;
+  ok = processes.ForEachProcessId(wql, [&](std::int32_t id) { ids.push_back(id); });
+  return ids;
+}
+
+TEST(Win32ProcessControl, QueryYieldsTheProcessIdsWmiFinds) {
+  win32::Win32ProcessControl processes;
+  const ChildProcess idler(ToolPath(L"idler.exe"));
+  ASSERT_TRUE(idler.started());
+  bool ok = false;
+
+  const auto own = IdsFor(processes,
+      "Select * from Win32_Process Where ProcessId = " + std::to_string(GetCurrentProcessId()), ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(own, std::vector<std::int32_t>{static_cast<std::int32_t>(GetCurrentProcessId())});
+
+  const auto by_name = IdsFor(processes, "Select * from Win32_Process Where Name = \"idler.exe\"", ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(by_name, std::vector<std::int32_t>{static_cast<std::int32_t>(idler.pid())});
+
+  const auto none = IdsFor(processes, "Select * from Win32_Process Where Name = \"no such.exe\"", ok);
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(none.empty());
+}
+
+TEST(Win32ProcessControl, MalformedQueryFailsWithoutVisiting) {
+  win32::Win32ProcessControl processes;
+  const std::string queries[] = {
+      "Select * from",
+      "Select * from Win32_Process Where Name = \"unterminated",
+      "Select * from Win32_Process Where",
+  };
+  for (const std::string& wql : queries) {
+    bool ok = true;
+    EXPECT_TRUE(IdsFor(processes, wql, ok).empty()) << wql;
+    EXPECT_FALSE(ok) << wql;
+  }
+}
+
+TEST(Win32ProcessControl, TerminateEndsARunningProcessAndTellsWhenNoneCanBeOpened) {
+  win32::Win32ProcessControl processes;
+  const ChildProcess idler(ToolPath(L"idler.exe"));
+  ASSERT_TRUE(idler.started());
+  const auto pid = static_cast<std::int32_t>(idler.pid());
+
+  EXPECT_EQ(processes.Terminate(pid), TerminateOutcome::Ended);
+  ASSERT_TRUE(idler.WaitForExit(10000));
+  EXPECT_EQ(idler.exit_code(), 0u);
+
+  // Ids that name no process. (An ended process's id is no use here: its object
+  // lives on while handles remain, and Wine and Windows answer differently then.)
+  for (const std::int32_t no_process : {0, -1})
+    EXPECT_EQ(processes.Terminate(no_process), TerminateOutcome::NoHandle) << no_process;
+}
+
+}  // namespace
+}  // namespace vexmira::test

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/win32/process_control_win32.h"
+#include "search/process_killer.h"
+#include "wine_support.h"
+
+namespace vexmira::test {
+namespace {
+
+// Idler copies under names of the test's choosing.
+class KillByName : public testing::Test {
+ protected:
+  ChildProcess StartCopy(const std::wstring& name) {
+    const std::wstring path = temp.File(name);
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+      EXPECT_TRUE(CopyFileW(ToolPath(L"idler.exe").c_str(), path.c_str(), FALSE));
+    }
+    ChildProcess process(path);
+    EXPECT_TRUE(process.started());
+    return process;
+  }
+
+  TempDir temp;
+  win32::Win32ProcessControl processes;
+};
+
+TEST_F(KillByName, EndsEveryProcessOfThatNameAndNoOther) {
+  std::vector<ChildProcess> idlers;
+  for (int i = 0; i < 3; ++i) idlers.push_back(StartCopy(L"idler.exe"));
+  const ChildProcess bystander = StartCopy(L"bystander idler.exe");
+
+  EXPECT_TRUE(KillProcessesByName(processes, "idler.exe"));
+
+  for (const ChildProcess& idler : idlers) {
+    EXPECT_TRUE(idler.WaitForExit(10000));
+    EXPECT_EQ(idler.exit_code(), 0u);
+  }
+  EXPECT_TRUE(bystander.running());
+}
+
+TEST_F(KillByName, FalseWhenNoProcessHasThatName) {
+  const ChildProcess bystander = StartCopy(L"bystander.exe");
+  EXPECT_FALSE(KillProcessesByName(processes, "vexmira-not-running.exe"));
+  EXPECT_FALSE(KillProcessesByName(processes, ""));
+  EXPECT_TRUE(bystander.running());
+}
+
+TEST_F(KillByName, NameWithAnApostropheFindsItsProcess) {
+  const ChildProcess idler = StartCopy(L"it's idler.exe");
+  const ChildProcess bystander = StartCopy(L"its idler.exe");
+
+  EXPECT_TRUE(KillProcessesByName(processes, "it's idler.exe"));
+
+  EXPECT_TRUE(idler.WaitForExit(10000));
+  EXPECT_TRUE(bystander.running());
+}
+
+TEST_F(KillByName, NoNameBreaksOutOfItsQuotes) {
+  const ChildProcess bystander = StartCopy(L"bystander.exe");
+  // Each would end the bystander if it could close the literal and add a condition.
+  const std::string names[] = {
+      "x' OR Name = 'bystander.exe",
+      "x\" OR Name = \"bystander.exe",
+      "x\\' OR Name = 'bystander.exe",
+      "x\\\" OR Name = \"bystander.exe",
+      "x\\",
+  };
+  for (const std::string& name : names) {
+    EXPECT_FALSE(KillProcessesByName(processes, name)) << name;
+    EXPECT_TRUE(bystander.running()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace vexmira::test
