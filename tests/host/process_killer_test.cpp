@@ -9,12 +9,12 @@ namespace {
 using Process = fake::FakeProcessControl::Process;
 
 TEST(ProcessQuery, NamesStayInsideTheirLiteral) {
-  const std::string names[] = {"firefox.exe", "", "it's.exe", "a\\'b", "'", "\\", "x' OR Name <> '"};
+  const std::string names[] = {"firefox.exe", "", "it's.exe", "a\\\"b", "\"", "\\", "x\" OR Name <> \""};
   for (const std::string& name : names) {
     EXPECT_EQ(fake::FakeProcessControl::NameFromQuery(ProcessQueryFor(name)), name) << name;
   }
   EXPECT_EQ(ProcessQueryFor("firefox.exe"),
-            "Select * from Win32_Process Where Name = 'firefox.exe'");
+            "Select * from Win32_Process Where Name = \"firefox.exe\"");
 }
 
 TEST(KillProcessesByName, EndsEveryProcessOfThatName) {

@@ -52,7 +52,7 @@ TEST_F(SearchDispatchTest, KillsFirstOnlyWhenAsked) {
   request.kill_browser = true;
   DispatchSearch(request, services);
   const std::vector<std::string> expected = {
-      "query Select * from Win32_Process Where Name = 'browser.exe'",
+      "query Select * from Win32_Process Where Name = \"browser.exe\"",
       "terminate 10",
       "terminate 11",
       "shell C:\\Browsers\\browser.exe",
@@ -80,7 +80,7 @@ TEST_F(SearchDispatchTest, MissingBrowserSettingStillSetsTheClipboard) {
   DispatchSearch(request, bare);
   ASSERT_EQ(shell.requests.size(), 1u);
   EXPECT_EQ(shell.requests[0].file, "");
-  EXPECT_EQ(processes.queries[0], "Select * from Win32_Process Where Name = ''");
+  EXPECT_EQ(processes.queries[0], "Select * from Win32_Process Where Name = \"\"");
   EXPECT_TRUE(processes.processes[0].running);
   EXPECT_EQ(clipboard.sets, 1);
 }
