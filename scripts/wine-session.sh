@@ -41,4 +41,22 @@ wine_session_start() {
     echo "Creating the Wine prefix in build/wineprefix (once)..."
   fi
   wineboot -i >/dev/null 2>&1
+  _keep_desktop_up
+}
+
+# Keeps the desktop process up all session. Started on demand by a test instead,
+# it would inherit that test's output pipe, and ctest would wait for it (~10 s)
+# after every test. The keeper is one of the Windows tree's helper programs.
+_keep_desktop_up() {
+  local keeper="$VEXMIRA_ROOT/build/win/tools/desktopkeeper.exe"
+  [ -f "$keeper" ] || return 0
+  local ready="$WINEPREFIX/desktop-ready"
+  rm -f "$ready"
+  wine "$keeper" "Z:${ready//\//\\}" </dev/null >/dev/null 2>&1 &
+  local _i
+  for _i in $(seq 200); do
+    [ -f "$ready" ] && return 0
+    sleep 0.1
+  done
+  echo "The desktop keeper did not start; Wine tests will run slowly" >&2
 }

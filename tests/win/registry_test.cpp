@@ -12,8 +12,9 @@ using win32::Wide;
 
 class Win32RegistryTest : public testing::Test {
  protected:
+  // Only these tests write below it, so it can go as a whole.
+  ScopedRegistryTree cleanup{HKEY_CURRENT_USER, L"Software\\Vexmira Wine Tests"};
   const std::string path = "Software\\Vexmira Wine Tests\\" + UniqueName("registry");
-  ScopedRegistryTree cleanup{HKEY_CURRENT_USER, Wide(path)};
   win32::Win32Registry registry;
 };
 
