@@ -1,24 +1,16 @@
 #pragma once
 
-#include "app/configuration_seam.h"
+#include "app/configuration_link.h"
 #include "app/hotkey_actions.h"
 #include "app/platform_services.h"
 #include "app/program_state.h"
 #include "app/startup_hotkeys.h"
 #include "app/startup_window.h"
 #include "search/search_window.h"
+#include "settings/configuration_window.h"
 #include "settings/settings_store.h"
 
 namespace vexmira {
-
-// Until the configuration window exists, start-up has nothing to show there
-// and the companion program gets no owner window.
-class NoConfigurationWindow : public ConfigurationWindowAccess {
- public:
-  void Show() override {}
-  void EnsureLoaded() override {}
-  WindowId Window() override { return 0; }
-};
 
 // The program's windows and state, wired to the platform services.
 class Application {
@@ -33,6 +25,9 @@ class Application {
   SettingsStore& settings() { return settings_; }
   StartupWindow& startup() { return startup_; }
   SearchWindow& search() { return search_; }
+  ConfigurationWindow& configuration() { return configuration_; }
+  // The configuration window's load ends here; the tray icon is added by it.
+  ConfigurationLink& configuration_link() { return configuration_link_; }
   ProgramHotkeyActions& hotkey_actions() { return actions_; }
   const ProgramState& state() const { return state_; }
 
@@ -41,7 +36,9 @@ class Application {
   SettingsStore settings_;
   SearchServices search_services_;
   SearchWindow search_;
-  NoConfigurationWindow configuration_;
+  ConfigurationServices configuration_services_;
+  ConfigurationLink configuration_link_;
+  ConfigurationWindow configuration_;
   ProgramHotkeyActions actions_;
   StartupHotkeys hotkeys_;
   StartupWindow startup_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clipboard.h"
+#include "platform/file_dialog.h"
 #include "platform/form_backend.h"
 #include "platform/hotkeys.h"
 #include "platform/message_box.h"
@@ -25,6 +26,7 @@ struct PlatformServices {
   FormBackend& forms;
   MessageBoxes& message_boxes;
   ProgramEnd& program_end;
+  FileDialogs& file_dialogs;
 };
 
 }  // namespace vexmira

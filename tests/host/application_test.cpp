@@ -41,8 +41,9 @@ class ApplicationTest : public ::testing::Test {
   fake::FakeFormBackend forms;
   fake::FakeMessageBoxes message_boxes{&log};
   fake::FakeProgramEnd program_end;
-  PlatformServices platform{registry, module,    shell,         clipboard,    processes,
-                            hotkeys,  procedures, forms,        message_boxes, program_end};
+  fake::FakeFileDialogs file_dialogs;
+  PlatformServices platform{registry,   module, shell,         clipboard,   processes,   hotkeys,
+                            procedures, forms,  message_boxes, program_end, file_dialogs};
   Application app{platform};
 };
 
@@ -56,6 +57,30 @@ TEST_F(ApplicationTest, StartRegistersTheHotkeysOnTheHiddenStartupWindow) {
   EXPECT_EQ(hotkeys.Press(kCtrlAlt, 'E'), std::make_optional(std::make_pair(startup.id(), 2)));
   EXPECT_EQ(hotkeys.Press(kAlt, 'I'), std::make_optional(std::make_pair(startup.id(), 3)));
   EXPECT_FALSE(app.search().form().loaded());
+  EXPECT_TRUE(app.configuration().form().loaded());
+}
+
+TEST_F(ApplicationTest, OnlyTheExactConfiguredMarkKeepsTheConfigurationWindowHidden) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", true}, {"True", true}, {"TRUE", true}, {"true ", true}, {"true", false}};
+  for (const auto& [mark, shown] : cases) {
+    fake::FakeRegistry fresh_registry;
+    fake::FakeHotkeys fresh_keys;
+    fake::FakeWindowProcedures fresh_procedures;
+    fake::FakeFormBackend fresh_forms;
+    PlatformServices fresh{fresh_registry, module,      shell,           clipboard,
+                           processes,      fresh_keys,  fresh_procedures, fresh_forms,
+                           message_boxes,  program_end, file_dialogs};
+    Application started{fresh};
+    if (!mark.empty()) started.settings().Save("default", "configured", mark);
+    started.Start();
+    const Form& configuration = started.configuration().form();
+    EXPECT_TRUE(configuration.loaded()) << mark;
+    EXPECT_EQ(configuration.visible(), shown) << mark;
+    EXPECT_FALSE(started.startup().form().visible()) << mark;
+    // The hotkeys are in place whether or not the window came up.
+    EXPECT_TRUE(fresh_keys.Press(kCtrlAlt, 'S').has_value()) << mark;
+  }
 }
 
 TEST_F(ApplicationTest, SearchHotkeyShowsOneSearchWindow) {
@@ -69,7 +94,7 @@ TEST_F(ApplicationTest, SearchHotkeyShowsOneSearchWindow) {
   ASSERT_TRUE(Press(kCtrlAlt, 'S'));
   EXPECT_EQ(search.id(), first);
   EXPECT_EQ(search.Text("txtSearch"), "typed");
-  EXPECT_EQ(forms.live(), 2u);  // start-up and search windows
+  EXPECT_EQ(forms.live(), 3u);  // start-up, configuration and search windows
 }
 
 TEST_F(ApplicationTest, SecondHotkeyShowsItsBoxThenOpensTheCompanionProgram) {
@@ -80,6 +105,7 @@ TEST_F(ApplicationTest, SecondHotkeyShowsItsBoxThenOpensTheCompanionProgram) {
   EXPECT_EQ(message_boxes.shown[0].caption, "Vexmira");
   ASSERT_EQ(shell.requests.size(), 1u);
   ShellRequest expected;
+  expected.owner = app.configuration().form().id();
   expected.operation = "open";
   expected.file = "C:\\Apps\\Vexmira\\plovrin2.exe";
   expected.show = ShowCommand::Show;
@@ -130,9 +156,9 @@ TEST_F(ApplicationTest, OddHotkeyLettersNeverStopTheStart) {
     fake::FakeHotkeys fresh_keys;
     fake::FakeWindowProcedures fresh_procedures;
     fake::FakeFormBackend fresh_forms;
-    PlatformServices fresh{fresh_registry, module,        shell,          clipboard,
-                           processes,      fresh_keys,    fresh_procedures, fresh_forms,
-                           message_boxes,  program_end};
+    PlatformServices fresh{fresh_registry, module,      shell,           clipboard,
+                           processes,      fresh_keys,  fresh_procedures, fresh_forms,
+                           message_boxes,  program_end, file_dialogs};
     Application started{fresh};
     started.settings().Save("default", "key", key);
     started.settings().Save("default", "key2", key);
@@ -141,6 +167,82 @@ TEST_F(ApplicationTest, OddHotkeyLettersNeverStopTheStart) {
     EXPECT_EQ(started.state().hotkey_count, 3);
     EXPECT_TRUE(fresh_keys.Press(kAlt, 'I').has_value());
   }
+}
+
+// The configuration window as the user meets it at the first start.
+class FirstStartTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    app.Start();
+    ASSERT_TRUE(app.configuration().form().visible());
+  }
+  fake::FakeFormWindow& configuration() { return forms.Window("Vexmira configuration"); }
+  const std::string kSettings = "Software\\VB and VBA Program Settings\\vexmira\\default";
+};
+
+TEST_F(FirstStartTest, OkTakesTheNewLetterIntoTheHotkeysAtOnce) {
+  configuration().Type("Text2", "q");
+  const WindowId old_startup = app.startup().form().id();
+  std::vector<std::string> letters_at_message;
+  message_boxes.while_open = [&](const fake::FakeMessageBoxes::Shown&) {
+    letters_at_message = {app.state().hotkey_letter1, app.state().hotkey_letter2};
+    // The old hotkeys still hold while the box is open.
+    EXPECT_TRUE(hotkeys.Press(kCtrlAlt, 'S').has_value());
+  };
+  configuration().Click("cmdOK");
+  ASSERT_EQ(message_boxes.shown.size(), 1u);
+  EXPECT_EQ(message_boxes.shown[0].text, "settings saved!");
+  EXPECT_EQ(letters_at_message, (std::vector<std::string>{"q", "E"}));  // as typed
+  EXPECT_EQ(app.state().hotkey_letter1, "Q");  // then the reload's, from the store
+  EXPECT_NE(app.startup().form().id(), old_startup);
+  EXPECT_FALSE(app.configuration().form().visible());
+  EXPECT_TRUE(app.configuration().form().loaded());
+  EXPECT_FALSE(Press(kCtrlAlt, 'S'));
+  EXPECT_TRUE(Press(kCtrlAlt, 'Q'));
+  EXPECT_TRUE(app.search().form().visible());
+  EXPECT_TRUE(Press(kCtrlAlt, 'E'));
+  EXPECT_EQ(registry.StringAt(RegistryRoot::CurrentUser, kSettings, "configured"), "true");
+}
+
+TEST_F(FirstStartTest, CancelAndTheCloseBoxHideWithoutSavingAndComeBackNextStart) {
+  for (const bool close_box : {false, true}) {
+    configuration().Type("Text2", "q");
+    const WindowId old_startup = app.startup().form().id();
+    if (close_box)
+      configuration().CloseBox();
+    else
+      configuration().Click("cmdCancel");
+    EXPECT_TRUE(app.configuration().form().loaded()) << close_box;
+    EXPECT_FALSE(app.configuration().form().visible()) << close_box;
+    EXPECT_NE(app.startup().form().id(), old_startup) << close_box;  // reloaded
+    EXPECT_TRUE(registry.writes.empty()) << close_box;
+    EXPECT_TRUE(message_boxes.shown.empty()) << close_box;
+    EXPECT_TRUE(hotkeys.Press(kCtrlAlt, 'S').has_value()) << close_box;
+    EXPECT_FALSE(hotkeys.Press(kCtrlAlt, 'Q').has_value()) << close_box;
+    // The unsaved edit stays in the box for the next showing.
+    app.configuration().form().Show();
+    EXPECT_EQ(configuration().Shown("Text2").text, "q") << close_box;
+  }
+}
+
+TEST_F(FirstStartTest, AFailedSaveKeepsTheWindowAndTheHotkeys) {
+  registry.AddKey(RegistryRoot::CurrentUser, kSettings).fail_sets = true;
+  configuration().Type("Text2", "q");
+  const WindowId old_startup = app.startup().form().id();
+  configuration().Click("cmdOK");
+  ASSERT_EQ(message_boxes.shown.size(), 1u);
+  EXPECT_NE(message_boxes.shown[0].text, "settings saved!");
+  EXPECT_NE(message_boxes.shown[0].text.find("search hotkey letter"), std::string::npos);
+  EXPECT_TRUE(app.configuration().form().visible());
+  EXPECT_EQ(app.startup().form().id(), old_startup);
+  EXPECT_EQ(app.state().hotkey_letter1, "S");
+  EXPECT_TRUE(hotkeys.Press(kCtrlAlt, 'S').has_value());
+
+  // Once the store takes the writes, the same OK goes through.
+  registry.FindKey(RegistryRoot::CurrentUser, kSettings)->fail_sets = false;
+  configuration().Click("cmdOK");
+  EXPECT_EQ(message_boxes.shown.back().text, "settings saved!");
+  EXPECT_TRUE(Press(kCtrlAlt, 'Q'));
 }
 
 }  // namespace
