@@ -190,6 +190,7 @@ TEST_F(FirstStartTest, OkTakesTheNewLetterIntoTheHotkeysAtOnce) {
     EXPECT_TRUE(hotkeys.Press(kCtrlAlt, 'S').has_value());
   };
   configuration().Click("cmdOK");
+  message_boxes.while_open = nullptr;
   ASSERT_EQ(message_boxes.shown.size(), 1u);
   EXPECT_EQ(message_boxes.shown[0].text, "settings saved!");
   EXPECT_EQ(letters_at_message, (std::vector<std::string>{"q", "E"}));  // as typed
