@@ -37,3 +37,8 @@ if(WIN_TEST_SOURCES)
   target_compile_definitions(win_tests PRIVATE VEXMIRA_TOOLS_DIR="${CMAKE_BINARY_DIR}/tools")
   gtest_discover_tests(win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endif()
+
+# The smallest program with the same hotkey path: proves the e2e harness and is the benchmarks' yardstick.
+add_executable(baseline WIN32 bench/baseline.cpp)
+target_link_libraries(baseline PRIVATE user32)
+set_target_properties(baseline PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ googletest python3
   g++-mingw-w64-x86-64-posix
   wine wine64
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick xclip
 )
 
 missing=()

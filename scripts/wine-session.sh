@@ -12,6 +12,12 @@ _xvfb_pid=""
 
 wine_session_stop() {
   wineserver -k >/dev/null 2>&1 || true
+  # The e2e suite gives each test class a prefix with a persistent server of its own;
+  # an interrupted run would leave those servers and their programs behind.
+  local prefix
+  for prefix in "$VEXMIRA_ROOT"/build/e2e/prefixes/*/; do
+    [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true
+  done
   if [ -n "$_xvfb_pid" ]; then kill "$_xvfb_pid" 2>/dev/null || true; wait "$_xvfb_pid" 2>/dev/null || true; fi
   _xvfb_pid=""
 }

@@ -1,0 +1,77 @@
+"""What the e2e tests use: a fresh Wine prefix per test class, the programs under
+test, a Wine window to send hotkeys to, and the helpers of the modules beside it."""
+import unittest
+
+from recorder_log import ENV_VAR as RECORDER_ENV_VAR, RecorderLog
+from waiting import DEFAULT_TIMEOUT, WaitTimeout, wait_until
+from wine import ROOT, Program, WinePrefix, windows_path
+from xwin import (Geometry, click, clipboard_text, find_windows, focus, geometry, is_visible,
+                  png_size, screen_size, screenshot, send_keys, type_text, wait_for_window,
+                  wait_until_hidden, window_name)
+
+WIN_BUILD = ROOT / "build" / "win"
+VEXMIRA_EXE = ROOT / "dist" / "vexmira.exe"
+BASELINE_EXE = WIN_BUILD / "bench" / "baseline.exe"
+TOOLS = WIN_BUILD / "tools"
+KEY_SINK_EXE = TOOLS / "keysink.exe"
+KEY_SINK_TITLE = "e2e key sink"
+
+__all__ = [
+    "BASELINE_EXE", "DEFAULT_TIMEOUT", "E2ETestCase", "Geometry", "KEY_SINK_EXE", "Program",
+    "RECORDER_ENV_VAR", "ROOT", "RecorderLog", "TOOLS", "VEXMIRA_EXE", "WaitTimeout",
+    "WinePrefix", "click", "clipboard_text", "find_windows", "focus", "geometry", "is_visible",
+    "png_size", "screen_size", "screenshot", "send_keys", "type_text", "wait_for_window",
+    "wait_until", "wait_until_hidden", "window_name", "windows_path",
+]
+
+
+class E2ETestCase(unittest.TestCase):
+    """Base of the e2e test classes: cls.prefix is a new prefix at cls.dpi for the class;
+    programs started with self.start() are ended after each test."""
+
+    dpi = 96
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.prefix = WinePrefix.fresh(cls.__name__, dpi=cls.dpi)
+        cls.addClassCleanup(cls.prefix.close)
+        cls._key_sink = None
+
+    def start(self, exe, *args, env=None):
+        """Starts a Windows program in the class's prefix; it is ended after the test."""
+        program = self.prefix.start(exe, *args, env=env)
+        self.addCleanup(program.end)
+        return program
+
+    def recorder_log(self, name="recorder"):
+        """An empty recorder log for this test and the environment that points the recorder at it."""
+        path = self.prefix.logs / f"{self.id().rsplit('.', 1)[-1]}-{name}.jsonl"
+        path.unlink(missing_ok=True)
+        return RecorderLog(path), {RECORDER_ENV_VAR: windows_path(path)}
+
+    @classmethod
+    def key_target(cls):
+        """A Wine X window to send hotkeys to: a small window of our own, started once per
+        class, since a program whose windows are all hidden has no X window of its own."""
+        if cls._key_sink is None:
+            program = cls.prefix.start(KEY_SINK_EXE)
+            cls._key_sink = wait_for_window(KEY_SINK_TITLE, pid=program.pid)
+        return cls._key_sink
+
+    def press(self, *combos):
+        """Presses key combinations ("ctrl+alt+s", "alt+i") as system-wide input."""
+        send_keys(self.key_target(), *combos)
+
+    def press_until(self, combo, condition, what, timeout=DEFAULT_TIMEOUT, every=1.0):
+        """Presses `combo` again every `every` seconds until condition() is truthy; for a
+        just-started program whose hotkeys may not be registered yet. Only for presses
+        that do no harm when repeated."""
+        def pressed_and_true():
+            self.press(combo)
+            try:
+                return wait_until(condition, what, timeout=every)
+            except WaitTimeout:
+                return None
+
+        return wait_until(pressed_and_true, f"{what} after pressing {combo}", timeout, interval=0)
