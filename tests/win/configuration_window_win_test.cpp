@@ -96,6 +96,22 @@ TEST_F(ConfigurationWindowOnScreen, EachLetterBoxCoversTheSOfItsSentenceAndTakes
   }
 }
 
+TEST_F(ConfigurationWindowOnScreen, TheLabelUnderALetterBoxNeverPaintsOverIt) {
+  // Everything painted, then the labels once more, as when a label's text is set.
+  RedrawWindow(Handle(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  for (const char* name : {"Label1", "Label2"})
+    RedrawWindow(Child(name), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  for (const char* box_name : {"Text2", "Text3"}) {
+    const RECT box = RectOf(Child(box_name));
+    // Just inside the right edge of the box: its own background, no glyph there.
+    const HDC dc = GetDC(Handle());
+    const COLORREF seen = GetPixel(dc, box.right - 4, (box.top + box.bottom) / 2);
+    ReleaseDC(Handle(), dc);
+    EXPECT_EQ(seen, GetSysColor(COLOR_WINDOW)) << box_name;
+  }
+}
+
 TEST_F(ConfigurationWindowOnScreen, SelfSizingLabelsShowTheirWholeText) {
   RECT client;
   GetClientRect(Handle(), &client);
