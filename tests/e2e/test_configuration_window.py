@@ -30,8 +30,9 @@ class ConfigurationWindowCase(E2ETestCase):
         shutil.copy2(VEXMIRA_EXE, folder / "vexmira.exe")
 
     def px(self, twips):
-        """Twips of the window's design as pixels at the class's DPI."""
-        return round(twips * self.dpi / 1440)
+        """Twips of the window's design as pixels at the class's DPI, halves rounded up
+        as the program's layout does."""
+        return (twips * self.dpi + 720) // 1440
 
     def click_at(self, window, left, top):
         click(window, self.px(left), self.px(top))
