@@ -14,13 +14,24 @@ Application::Application(PlatformServices& platform)
       about_(platform.forms,
              {platform.registry, platform.launcher, platform.shell, platform.message_boxes}),
       support_(platform.forms, platform.shell),
-      actions_(search_.form(), configuration_, platform.message_boxes, platform.shell,
+      configuration_services_{settings_, platform.registry, platform.module,
+                              platform.message_boxes, platform.file_dialogs},
+      configuration_link_(state_, startup_, configuration_),
+      configuration_(platform.forms, configuration_services_, configuration_link_),
+      actions_(search_.form(), configuration_link_, platform.message_boxes, platform.shell,
                platform.module, platform.program_end),
       hotkeys_(state_, settings_, platform.hotkeys, platform.procedures, actions_),
-      startup_(platform.forms, hotkeys_, settings_, configuration_),
+      startup_(platform.forms, hotkeys_, settings_, configuration_link_),
       tray_({platform.tray_icons, platform.activation, platform.popup_menus, platform.shell,
              platform.program_end},
             TrayTargets()) {
+  // The configuration window owns the tray icon: its load ends by adding it,
+  // and its messages reach the tray first.
+  configuration_link_.on_loaded = [this](WindowId window) { tray_.Add(window); };
+  configuration_.form().OnMessage(
+      [this](std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam) {
+        return tray_.Message(message, wparam, lparam);
+      });
   // Alt+I ends the program without unloading anything; the icon goes first.
   actions_.before_end = [this] { tray_.Delete(); };
 }
@@ -29,9 +40,9 @@ TrayWindows Application::TrayTargets() {
   TrayWindows targets;
   targets.show_about = [this] { about_.form().Show(); };
   targets.show_search = [this] { search_.form().Show(); };
-  targets.show_configuration = [this] { configuration_.Show(); };
+  targets.show_configuration = [this] { configuration_link_.Show(); };
   targets.show_support = [this] { support_.form().Show(); };
-  targets.unload_configuration = [this] { configuration_.Unload(); };
+  targets.unload_configuration = [this] { configuration_.form().Unload(); };
   targets.unload_startup = [this] { startup_.Unload(); };
   targets.unload_about = [this] { about_.form().Unload(); };
   return targets;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/configuration_seam.h"
+#include "app/configuration_link.h"
 #include "app/hotkey_actions.h"
 #include "app/platform_services.h"
 #include "app/program_state.h"
@@ -10,19 +10,10 @@
 #include "info/about_window.h"
 #include "info/support_window.h"
 #include "search/search_window.h"
+#include "settings/configuration_window.h"
 #include "settings/settings_store.h"
 
 namespace vexmira {
-
-// Until the configuration window exists, start-up has nothing to show there
-// and the companion program gets no owner window.
-class NoConfigurationWindow : public ConfigurationWindowAccess {
- public:
-  void Show() override {}
-  void EnsureLoaded() override {}
-  WindowId Window() override { return 0; }
-  void Unload() override {}
-};
 
 // The program's windows and state, wired to the platform services.
 class Application {
@@ -39,6 +30,9 @@ class Application {
   SearchWindow& search() { return search_; }
   AboutWindow& about() { return about_; }
   SupportWindow& support() { return support_; }
+  ConfigurationWindow& configuration() { return configuration_; }
+  // The configuration window's load ends here; the tray icon is added by it.
+  ConfigurationLink& configuration_link() { return configuration_link_; }
   ProgramHotkeyActions& hotkey_actions() { return actions_; }
   // The configuration window's load ends with tray().Add(its window), and its
   // messages pass through tray().Message() first.
@@ -54,7 +48,9 @@ class Application {
   SearchWindow search_;
   AboutWindow about_;
   SupportWindow support_;
-  NoConfigurationWindow configuration_;
+  ConfigurationServices configuration_services_;
+  ConfigurationLink configuration_link_;
+  ConfigurationWindow configuration_;
   ProgramHotkeyActions actions_;
   StartupHotkeys hotkeys_;
   StartupWindow startup_;

@@ -40,9 +40,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   Win32PopupMenus popup_menus;
   Win32TrayIcons tray_icons(instance, IDI_VEXMIRA);
   Win32WindowActivation activation;
-  PlatformServices platform{registry,    module,      shell,      clipboard,     processes,
-                            hotkeys,     procedures,  forms,      message_boxes, program_end,
-                            launcher,    popup_menus, tray_icons, activation};
+  Win32FileDialogs file_dialogs;
+  PlatformServices platform{registry,   module,      shell,      clipboard,     processes,
+                            hotkeys,    procedures,  forms,      message_boxes, program_end,
+                            launcher,   popup_menus, tray_icons, activation,    file_dialogs};
 
   Application app(platform);
   app.Start();

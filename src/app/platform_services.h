@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clipboard.h"
+#include "platform/file_dialog.h"
 #include "platform/form_backend.h"
 #include "platform/hotkeys.h"
 #include "platform/launcher.h"
@@ -33,6 +34,7 @@ struct PlatformServices {
   PopupMenus& popup_menus;
   TrayIcons& tray_icons;
   WindowActivation& activation;
+  FileDialogs& file_dialogs;
 };
 
 }  // namespace vexmira

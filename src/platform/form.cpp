@@ -167,6 +167,11 @@ void Form::UserKeyDown(int control, int key_code, int shift_state) {
 }
 
 void Form::UserClosed() {
+  if (on_close_) {
+    const Handler handler = on_close_;
+    handler();
+    return;
+  }
   if (spec_.close_action == CloseAction::Hide)
     Hide();
   else

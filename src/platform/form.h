@@ -47,6 +47,8 @@ class Form : private FormEvents {
   void OnClick(std::string_view control, Handler handler);
   void OnKeyDown(std::string_view control, KeyHandler handler);
   void OnMessage(MessageHandler handler) { on_message_ = std::move(handler); }
+  // The close box or Alt+F4: when set, runs instead of the declared close action.
+  void OnClose(Handler handler) { on_close_ = std::move(handler); }
 
   void Load();
   void Show();
@@ -102,6 +104,7 @@ class Form : private FormEvents {
   std::map<int, KeyHandler> on_key_down_;
   Handler on_load_;
   Handler on_unload_;
+  Handler on_close_;
   MessageHandler on_message_;
 };
 

@@ -33,4 +33,11 @@ bool RemoveAppFromStartup(Registry& registry, const std::string& name) {
   return key && key->Delete(name);
 }
 
+bool HasAppInStartup(Registry& registry, const std::string& name) {
+  // A key that does not open for reading holds no entry that Windows would start.
+  const auto key = registry.Open(RegistryRoot::CurrentUser, kUserRunKey, reg::kRead);
+  if (!key) return false;
+  return key->Query(name, 0).status != QueryStatus::Missing;
+}
+
 }  // namespace vexmira

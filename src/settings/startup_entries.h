@@ -26,5 +26,7 @@ std::string StartupCommand(const std::string& path);
 bool AddAppToStartup(Registry& registry, const std::string& path, const std::string& name);
 // True when the value existed and was deleted.
 bool RemoveAppFromStartup(Registry& registry, const std::string& name);
+// True when the per-user entry is there, or when that cannot be ruled out.
+bool HasAppInStartup(Registry& registry, const std::string& name);
 
 }  // namespace vexmira

@@ -21,7 +21,6 @@ namespace {
 constexpr std::uint32_t kCtrlAlt = 3;
 constexpr std::uint32_t kAlt = 1;
 // Stands in for the configuration window, whose load adds the tray icon.
-constexpr WindowId kConfigurationWindow = 0x7000;
 
 // The whole program on the fake platform, started as at logon.
 class ApplicationTest : public ::testing::Test {
@@ -50,9 +49,10 @@ class ApplicationTest : public ::testing::Test {
   fake::FakePopupMenus menus;
   fake::FakeTrayIcons tray_icons{&log};
   fake::FakeWindowActivation activation{log};
-  PlatformServices platform{registry,      module,      shell,    clipboard,  processes,
-                            hotkeys,       procedures,  forms,    message_boxes, program_end,
-                            launcher,      menus,       tray_icons, activation};
+  fake::FakeFileDialogs file_dialogs;
+  PlatformServices platform{registry,   module,      shell,      clipboard,     processes,
+                            hotkeys,    procedures,  forms,      message_boxes, program_end,
+                            launcher,   menus,       tray_icons, activation,    file_dialogs};
   Application app{platform};
 
   // The user picks a tray menu entry with the right mouse button.
@@ -72,6 +72,31 @@ TEST_F(ApplicationTest, StartRegistersTheHotkeysOnTheHiddenStartupWindow) {
   EXPECT_EQ(hotkeys.Press(kCtrlAlt, 'E'), std::make_optional(std::make_pair(startup.id(), 2)));
   EXPECT_EQ(hotkeys.Press(kAlt, 'I'), std::make_optional(std::make_pair(startup.id(), 3)));
   EXPECT_FALSE(app.search().form().loaded());
+  EXPECT_TRUE(app.configuration().form().loaded());
+}
+
+TEST_F(ApplicationTest, OnlyTheExactConfiguredMarkKeepsTheConfigurationWindowHidden) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", true}, {"True", true}, {"TRUE", true}, {"true ", true}, {"true", false}};
+  for (const auto& [mark, shown] : cases) {
+    fake::FakeRegistry fresh_registry;
+    fake::FakeHotkeys fresh_keys;
+    fake::FakeWindowProcedures fresh_procedures;
+    fake::FakeFormBackend fresh_forms;
+    PlatformServices fresh{fresh_registry, module,      shell,           clipboard,
+                           processes,      fresh_keys,  fresh_procedures, fresh_forms,
+                           message_boxes,  program_end, launcher,        menus,
+                           tray_icons,     activation,  file_dialogs};
+    Application started{fresh};
+    if (!mark.empty()) started.settings().Save("default", "configured", mark);
+    started.Start();
+    const Form& configuration = started.configuration().form();
+    EXPECT_TRUE(configuration.loaded()) << mark;
+    EXPECT_EQ(configuration.visible(), shown) << mark;
+    EXPECT_FALSE(started.startup().form().visible()) << mark;
+    // The hotkeys are in place whether or not the window came up.
+    EXPECT_TRUE(fresh_keys.Press(kCtrlAlt, 'S').has_value()) << mark;
+  }
 }
 
 TEST_F(ApplicationTest, SearchHotkeyShowsOneSearchWindow) {
@@ -85,17 +110,19 @@ TEST_F(ApplicationTest, SearchHotkeyShowsOneSearchWindow) {
   ASSERT_TRUE(Press(kCtrlAlt, 'S'));
   EXPECT_EQ(search.id(), first);
   EXPECT_EQ(search.Text("txtSearch"), "typed");
-  EXPECT_EQ(forms.live(), 2u);  // start-up and search windows
+  EXPECT_EQ(forms.live(), 3u);  // start-up, configuration and search windows
 }
 
 TEST_F(ApplicationTest, SecondHotkeyShowsItsBoxThenOpensTheCompanionProgram) {
   app.Start();
+  log.events.clear();
   ASSERT_TRUE(Press(kCtrlAlt, 'E'));
   ASSERT_EQ(message_boxes.shown.size(), 1u);
   EXPECT_EQ(message_boxes.shown[0].text, "hotkey 2");
   EXPECT_EQ(message_boxes.shown[0].caption, "Vexmira");
   ASSERT_EQ(shell.requests.size(), 1u);
   ShellRequest expected;
+  expected.owner = app.configuration().form().id();
   expected.operation = "open";
   expected.file = "C:\\Apps\\Vexmira\\plovrin2.exe";
   expected.show = ShowCommand::Show;
@@ -106,11 +133,10 @@ TEST_F(ApplicationTest, SecondHotkeyShowsItsBoxThenOpensTheCompanionProgram) {
 
 TEST_F(ApplicationTest, AltIDeletesTheTrayIconThenEndsTheProgram) {
   app.Start();
-  app.tray().Add(kConfigurationWindow);
   log.events.clear();
   ASSERT_TRUE(Press(kAlt, 'I'));
   EXPECT_EQ(log.events, (std::vector<std::string>{
-                            "tray delete " + std::to_string(kConfigurationWindow), "end"}));
+                            "tray delete " + std::to_string(app.configuration().form().id()), "end"}));
   EXPECT_TRUE(tray_icons.icons.empty());
   EXPECT_EQ(hotkeys.registered_count(), 3u);  // nothing is released on the way out
 }
@@ -147,10 +173,10 @@ TEST_F(ApplicationTest, OddHotkeyLettersNeverStopTheStart) {
     fake::FakeHotkeys fresh_keys;
     fake::FakeWindowProcedures fresh_procedures;
     fake::FakeFormBackend fresh_forms;
-    PlatformServices fresh{fresh_registry, module,      shell,          clipboard,
+    PlatformServices fresh{fresh_registry, module,      shell,           clipboard,
                            processes,      fresh_keys,  fresh_procedures, fresh_forms,
-                           message_boxes,  program_end, launcher,       menus,
-                           tray_icons,     activation};
+                           message_boxes,  program_end, launcher,        menus,
+                           tray_icons,     activation,  file_dialogs};
     Application started{fresh};
     started.settings().Save("default", "key", key);
     started.settings().Save("default", "key2", key);
@@ -163,7 +189,6 @@ TEST_F(ApplicationTest, OddHotkeyLettersNeverStopTheStart) {
 
 TEST_F(ApplicationTest, LaunchWithTheSearchWindowOpenKeepsThatWindow) {
   app.Start();
-  app.tray().Add(kConfigurationWindow);
   Pick(TrayMenuId::Launch);
   Form& search = app.search().form();
   ASSERT_TRUE(search.visible());
@@ -172,12 +197,11 @@ TEST_F(ApplicationTest, LaunchWithTheSearchWindowOpenKeepsThatWindow) {
   Pick(TrayMenuId::Launch);
   EXPECT_EQ(search.id(), first);
   EXPECT_EQ(search.Text("txtSearch"), "typed");
-  EXPECT_EQ(forms.created(), 2);  // start-up and search windows
+  EXPECT_EQ(forms.created(), 3);  // start-up, configuration and search windows
 }
 
 TEST_F(ApplicationTest, AboutAndSupportFromTheMenuAreOneWindowEach) {
   app.Start();
-  app.tray().Add(kConfigurationWindow);
   Pick(TrayMenuId::About);
   Pick(TrayMenuId::Support);
   const WindowId about = app.about().form().id();
@@ -188,24 +212,24 @@ TEST_F(ApplicationTest, AboutAndSupportFromTheMenuAreOneWindowEach) {
   EXPECT_EQ(app.support().form().id(), support);
   EXPECT_EQ(forms.Window("About Vexmira").Shown("lblVersion").text, "Version 1.0.0");
   EXPECT_TRUE(forms.Window("Support us").visible());
-  EXPECT_EQ(forms.created(), 3);
+  EXPECT_EQ(forms.created(), 4);  // with the start-up and configuration windows
 }
 
 TEST_F(ApplicationTest, ExitUnloadsTheWindowsDeletesTheIconAndEnds) {
   app.Start();
-  app.tray().Add(kConfigurationWindow);
   const WindowId startup = app.startup().form().id();
+  const std::string window = std::to_string(app.configuration().form().id());
   Pick(TrayMenuId::About);
   Pick(TrayMenuId::Support);
   log.events.clear();
   Pick(TrayMenuId::Exit);
+  EXPECT_FALSE(app.configuration().form().loaded());
   EXPECT_FALSE(app.startup().form().loaded());
   EXPECT_EQ(hotkeys.registered_count(), 0u);
   EXPECT_FALSE(procedures.IsReplaced(startup));
   EXPECT_FALSE(app.about().form().loaded());
   EXPECT_TRUE(app.support().form().loaded());  // the end of the program closes it
   EXPECT_TRUE(tray_icons.icons.empty());
-  const std::string window = std::to_string(kConfigurationWindow);
   EXPECT_EQ(log.events, (std::vector<std::string>{"foreground " + window, "tray delete " + window,
                                                   "end"}));  // the unloads are not logged
 }
@@ -218,6 +242,83 @@ TEST_F(ApplicationTest, DonationPictureOpensTheDonationPageOwnedByTheSearchWindo
   EXPECT_EQ(shell.requests[0],
             (ShellRequest{app.search().form().id(), "OPEN", "https://www.buymeacoffee.com/vexmira",
                           "", "", ShowCommand::Hide}));
+}
+
+// The configuration window as the user meets it at the first start.
+class FirstStartTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    app.Start();
+    ASSERT_TRUE(app.configuration().form().visible());
+  }
+  fake::FakeFormWindow& configuration() { return forms.Window("Vexmira configuration"); }
+  const std::string kSettings = "Software\\VB and VBA Program Settings\\vexmira\\default";
+};
+
+TEST_F(FirstStartTest, OkTakesTheNewLetterIntoTheHotkeysAtOnce) {
+  configuration().Type("Text2", "q");
+  const WindowId old_startup = app.startup().form().id();
+  std::vector<std::string> letters_at_message;
+  message_boxes.while_open = [&](const fake::FakeMessageBoxes::Shown&) {
+    letters_at_message = {app.state().hotkey_letter1, app.state().hotkey_letter2};
+    // The old hotkeys still hold while the box is open.
+    EXPECT_TRUE(hotkeys.Press(kCtrlAlt, 'S').has_value());
+  };
+  configuration().Click("cmdOK");
+  message_boxes.while_open = nullptr;
+  ASSERT_EQ(message_boxes.shown.size(), 1u);
+  EXPECT_EQ(message_boxes.shown[0].text, "settings saved!");
+  EXPECT_EQ(letters_at_message, (std::vector<std::string>{"q", "E"}));  // as typed
+  EXPECT_EQ(app.state().hotkey_letter1, "Q");  // then the reload's, from the store
+  EXPECT_NE(app.startup().form().id(), old_startup);
+  EXPECT_FALSE(app.configuration().form().visible());
+  EXPECT_TRUE(app.configuration().form().loaded());
+  EXPECT_FALSE(Press(kCtrlAlt, 'S'));
+  EXPECT_TRUE(Press(kCtrlAlt, 'Q'));
+  EXPECT_TRUE(app.search().form().visible());
+  EXPECT_TRUE(Press(kCtrlAlt, 'E'));
+  EXPECT_EQ(registry.StringAt(RegistryRoot::CurrentUser, kSettings, "configured"), "true");
+}
+
+TEST_F(FirstStartTest, CancelAndTheCloseBoxHideWithoutSavingAndComeBackNextStart) {
+  for (const bool close_box : {false, true}) {
+    configuration().Type("Text2", "q");
+    const WindowId old_startup = app.startup().form().id();
+    if (close_box)
+      configuration().CloseBox();
+    else
+      configuration().Click("cmdCancel");
+    EXPECT_TRUE(app.configuration().form().loaded()) << close_box;
+    EXPECT_FALSE(app.configuration().form().visible()) << close_box;
+    EXPECT_NE(app.startup().form().id(), old_startup) << close_box;  // reloaded
+    EXPECT_TRUE(registry.writes.empty()) << close_box;
+    EXPECT_TRUE(message_boxes.shown.empty()) << close_box;
+    EXPECT_TRUE(hotkeys.Press(kCtrlAlt, 'S').has_value()) << close_box;
+    EXPECT_FALSE(hotkeys.Press(kCtrlAlt, 'Q').has_value()) << close_box;
+    // The unsaved edit stays in the box for the next showing.
+    app.configuration().form().Show();
+    EXPECT_EQ(configuration().Shown("Text2").text, "q") << close_box;
+  }
+}
+
+TEST_F(FirstStartTest, AFailedSaveKeepsTheWindowAndTheHotkeys) {
+  registry.AddKey(RegistryRoot::CurrentUser, kSettings).fail_sets = true;
+  configuration().Type("Text2", "q");
+  const WindowId old_startup = app.startup().form().id();
+  configuration().Click("cmdOK");
+  ASSERT_EQ(message_boxes.shown.size(), 1u);
+  EXPECT_NE(message_boxes.shown[0].text, "settings saved!");
+  EXPECT_NE(message_boxes.shown[0].text.find("search hotkey letter"), std::string::npos);
+  EXPECT_TRUE(app.configuration().form().visible());
+  EXPECT_EQ(app.startup().form().id(), old_startup);
+  EXPECT_EQ(app.state().hotkey_letter1, "S");
+  EXPECT_TRUE(hotkeys.Press(kCtrlAlt, 'S').has_value());
+
+  // Once the store takes the writes, the same OK goes through.
+  registry.FindKey(RegistryRoot::CurrentUser, kSettings)->fail_sets = false;
+  configuration().Click("cmdOK");
+  EXPECT_EQ(message_boxes.shown.back().text, "settings saved!");
+  EXPECT_TRUE(Press(kCtrlAlt, 'Q'));
 }
 
 }  // namespace

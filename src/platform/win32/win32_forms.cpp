@@ -181,7 +181,8 @@ void Win32FormWindow::CreateControls(const std::vector<ControlState>& state) {
   for (int i : order) {
     const ControlSpec& control = spec_.controls[i];
     const wchar_t* window_class = L"STATIC";
-    DWORD style = WS_CHILD | WS_VISIBLE;
+    // Without clipping, a label repainting later draws over a text box stacked above it.
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     DWORD ex_style = 0;
     switch (control.kind) {
       case ControlKind::Label:

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/configuration_seam.h"
+#include "app/program_state.h"
+#include "app/startup_window.h"
+#include "settings/configuration_window.h"
+
+namespace vexmira {
+
+// Joins the configuration window and the program both ways: start-up and the
+// hotkeys reach the window through ConfigurationWindowAccess, and the window
+// reaches the start-up window and the program state through ConfigurationHost.
+class ConfigurationLink : public ConfigurationWindowAccess, public ConfigurationHost {
+ public:
+  // Neither object is used before the program starts, so both may still be under construction.
+  ConfigurationLink(ProgramState& state, StartupWindow& startup, ConfigurationWindow& window)
+      : state_(state), startup_(startup), window_(window) {}
+
+  // Runs at the end of the configuration window's load with its window: the
+  // tray icon is added there.
+  std::function<void(WindowId)> on_loaded;
+
+  void Show() override { window_.form().Show(); }
+  void EnsureLoaded() override { window_.form().Load(); }
+  void Unload() override { window_.form().Unload(); }
+  WindowId Window() override {
+    window_.form().Load();
+    return window_.form().id();
+  }
+
+  void HideStartupWindow() override { startup_.form().Hide(); }
+  void Loaded(WindowId window) override {
+    if (on_loaded) on_loaded(window);
+  }
+  void SetHotkeyLetters(const std::string& letter1, const std::string& letter2) override {
+    state_.hotkey_letter1 = letter1;
+    state_.hotkey_letter2 = letter2;
+  }
+  void ReloadStartupWindow() override { startup_.Reload(); }
+
+ private:
+  ProgramState& state_;
+  StartupWindow& startup_;
+  ConfigurationWindow& window_;
+};
+
+}  // namespace vexmira

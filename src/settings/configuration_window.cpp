@@ -1,0 +1,166 @@
+#include "settings/configuration_window.h"
+
+#include <exception>
+#include <vector>
+
+#include "settings/browser_detection.h"
+#include "settings/configuration_window_spec.h"
+#include "settings/file_name.h"
+#include "settings/machine_startup_entries.h"
+#include "settings/number_text.h"
+#include "settings/settings_keys.h"
+#include "settings/startup_entries.h"
+
+namespace vexmira {
+namespace {
+
+namespace c = configuration_window;
+
+// Offered in this order when their App Paths entry exists.
+constexpr const char* kListedBrowsers[] = {"edge", "chrome", "firefox"};
+
+std::string JoinedList(const std::vector<std::string>& items) {
+  std::string joined;
+  for (const std::string& item : items) joined += (joined.empty() ? "" : ", ") + item;
+  return joined;
+}
+
+}  // namespace
+
+ConfigurationWindow::ConfigurationWindow(FormBackend& forms, ConfigurationServices& services,
+                                         ConfigurationHost& host)
+    : services_(services), host_(host), form_(ConfigurationWindowSpec(), forms) {
+  form_.OnLoad([this] { LoadSteps(); });
+  form_.OnClick(c::kBrowserList, [this] { BrowserListClick(); });
+  form_.OnClick(c::kSelectManually, [this] { SelectClick(); });
+  form_.OnClick(c::kLoadWithWindows, [this] { LoadWithWindowsClick(); });
+  form_.OnClick(c::kOk, [this] { OkClick(); });
+  form_.OnClick(c::kCancel, [this] { CancelClick(); });
+  form_.OnClose([this] { CancelClick(); });
+}
+
+void ConfigurationWindow::LoadSteps() {
+  form_.ClearEntries(c::kBrowserList);
+  for (const char* browser : kListedBrowsers)
+    if (IsBrowserInstalled(services_.registry, browser)) form_.AddEntry(c::kBrowserList, browser);
+
+  form_.Hide();
+  host_.HideStartupWindow();
+
+  SettingsStore& store = services_.settings;
+  // The box was clear when the window was made, so ticking it runs its click action now.
+  const bool autoboot = WholeNumberOf(store.Read(settings::kStart, settings::kAutoboot, "0")) == 1;
+  form_.SetValue(c::kLoadWithWindows, autoboot ? 1 : 0);
+  form_.SetText(c::kSearchLetter, store.Read(settings::kDefault, settings::kKey, "S"));
+  form_.SetText(c::kSecondLetter, store.Read(settings::kDefault, settings::kKey2, "E"));
+  form_.SetText(c::kBrowserPath, store.Read(settings::kDefault, settings::kBrowser, ""));
+
+  host_.Loaded(form_.id());
+}
+
+void ConfigurationWindow::BrowserListClick() {
+  const std::vector<std::string> entries = form_.Entries(c::kBrowserList);
+  const int selected = form_.Selected(c::kBrowserList);
+  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+    if (i != selected) continue;
+    try {
+      form_.SetText(c::kBrowserPath, GetBrowserPath(services_.registry, entries[i]));
+    } catch (const std::exception&) {
+      // A lookup that fails leaves the path as it was; nothing is reported.
+    }
+  }
+}
+
+void ConfigurationWindow::SelectClick() {
+  OpenFileRequest request;
+  request.owner = form_.id();
+  request.title = "Select a File";
+  request.filter_label = "EXE Files (*.exe)";
+  request.filter_pattern = "*.exe";
+  request.flags = open_file::kFileMustExist | open_file::kHideReadOnly;
+  std::string failure;
+  try {
+    const OpenFileResult result = services_.file_dialogs.OpenFile(request);
+    if (result.outcome == OpenFileOutcome::Cancelled) return;
+    if (result.outcome == OpenFileOutcome::Failed) {
+      failure = result.error;
+    } else if (!result.path.empty()) {
+      form_.SetText(c::kBrowserPath, result.path);
+      selected_file_name_ = GetFileName(result.path);
+      Message(selected_file_name_);
+      return;
+    } else {
+      return;
+    }
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  Message("Error: " + failure);
+}
+
+void ConfigurationWindow::LoadWithWindowsClick() {
+  SettingsStore& store = services_.settings;
+  const std::string path = StartupCheckBoxPath(GetCurrentExecutablePath(services_.module));
+  if (form_.Value(c::kLoadWithWindows) == 1) {
+    store.Save(settings::kStart, settings::kAutoboot, "1");
+    EnableStartupEntry(services_.registry, path, kStartupValueName);
+  } else {
+    DisableStartupEntry(services_.registry, path, kStartupValueName);
+    store.Save(settings::kStart, settings::kAutoboot, "0");
+  }
+}
+
+void ConfigurationWindow::OkClick() {
+  SettingsStore& store = services_.settings;
+  Registry& registry = services_.registry;
+  // Every write is tried; the ones that fail are named afterwards.
+  std::vector<std::string> failed;
+  auto save = [&](const char* section, const char* key, const std::string& value,
+                  const char* what) {
+    if (!store.Save(section, key, value)) failed.push_back(what);
+  };
+
+  const std::string path = GetCurrentExecutablePath(services_.module);
+  if (form_.Value(c::kLoadWithWindows) == 1) {
+    save(settings::kStart, settings::kAutoboot, "1", "the \"Load with windows\" choice");
+    if (!AddAppToStartup(registry, path, kStartupValueName))
+      failed.push_back("the start-with-Windows entry");
+  } else {
+    save(settings::kStart, settings::kAutoboot, "0", "the \"Load with windows\" choice");
+    // No entry to remove is what was wanted, not a failure.
+    if (!RemoveAppFromStartup(registry, kStartupValueName) &&
+        HasAppInStartup(registry, kStartupValueName))
+      failed.push_back("the removal of the start-with-Windows entry");
+  }
+  const std::string letter1 = form_.Text(c::kSearchLetter);
+  const std::string letter2 = form_.Text(c::kSecondLetter);
+  const std::string browser = form_.Text(c::kBrowserPath);
+  save(settings::kDefault, settings::kKey, letter1, "the search hotkey letter");
+  save(settings::kDefault, settings::kKey2, letter2, "the second hotkey letter");
+  save(settings::kDefault, settings::kBrowser, browser, "the browser");
+  selected_file_name_ = GetFileName(browser);
+  save(settings::kDefault, settings::kBrowserFileName, selected_file_name_,
+       "the browser's file name");
+  save(settings::kDefault, settings::kConfigured, "true", "the configured mark");
+
+  if (!failed.empty()) {
+    // The window stays open and the hotkeys stay as they are, so the user can try again.
+    Message("These settings could not be saved: " + JoinedList(failed) + ".");
+    return;
+  }
+  host_.SetHotkeyLetters(letter1, letter2);
+  Message("settings saved!");
+  host_.ReloadStartupWindow();
+  form_.Hide();
+}
+
+void ConfigurationWindow::CancelClick() {
+  host_.ReloadStartupWindow();
+  form_.Hide();
+}
+
+void ConfigurationWindow::Message(const std::string& text) {
+  services_.message_boxes.Show(form_.id(), text);
+}
+
+}  // namespace vexmira

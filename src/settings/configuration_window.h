@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "platform/file_dialog.h"
+#include "platform/form.h"
+#include "platform/form_backend.h"
+#include "platform/message_box.h"
+#include "platform/module.h"
+#include "platform/registry.h"
+#include "settings/settings_store.h"
+
+namespace vexmira {
+
+// What the configuration window needs of the program around it. The program
+// supplies it, so this window never reaches up into the start-up window or the tray.
+class ConfigurationHost {
+ public:
+  virtual ~ConfigurationHost() = default;
+  // Part of this window's load, right after the window hid itself.
+  virtual void HideStartupWindow() = 0;
+  // The last step of this window's load; the tray icon is added here.
+  virtual void Loaded(WindowId window) = 0;
+  // The program-wide hotkey letters, as typed; the reload that follows replaces them.
+  virtual void SetHotkeyLetters(const std::string& letter1, const std::string& letter2) = 0;
+  // Unloads the start-up window and loads it again: the hotkeys come back from the store.
+  virtual void ReloadStartupWindow() = 0;
+};
+
+struct ConfigurationServices {
+  SettingsStore& settings;
+  Registry& registry;
+  Module& module;
+  MessageBoxes& message_boxes;
+  FileDialogs& file_dialogs;
+};
+
+// The configuration window: the browser, the two hotkey letters and whether
+// the program starts with Windows. Loaded once for the run and normally hidden.
+class ConfigurationWindow {
+ public:
+  ConfigurationWindow(FormBackend& forms, ConfigurationServices& services,
+                      ConfigurationHost& host);
+
+  // Load, Show, Hide, id() and the controls. The close box acts as Cancel.
+  Form& form() { return form_; }
+
+  // The file-name part of the last browser chosen by hand or saved by OK.
+  const std::string& selected_file_name() const { return selected_file_name_; }
+
+  void OkClick();
+  void CancelClick();
+
+ private:
+  void LoadSteps();
+  void BrowserListClick();
+  void SelectClick();
+  void LoadWithWindowsClick();
+  void Message(const std::string& text);
+
+  ConfigurationServices& services_;
+  ConfigurationHost& host_;
+  Form form_;
+  std::string selected_file_name_;
+};
+
+}  // namespace vexmira

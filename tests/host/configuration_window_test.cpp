@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/fake/event_log.h"
+#include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_forms.h"
+#include "platform/fake/fake_module.h"
+#include "platform/fake/fake_registry.h"
+#include "platform/registry_text.h"
+#include "settings/configuration_window.h"
+
+namespace vexmira {
+namespace {
+
+constexpr RegistryRoot kUser = RegistryRoot::CurrentUser;
+constexpr RegistryRoot kMachine = RegistryRoot::LocalMachine;
+constexpr char kAppPaths[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
+constexpr char kUserRun[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr char kMachineRun[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr char kMachineParked[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run-";
+constexpr char kDefault[] = "Software\\VB and VBA Program Settings\\vexmira\\default";
+constexpr char kStart[] = "Software\\VB and VBA Program Settings\\vexmira\\start";
+
+// Records what the window asks of the program around it, in one log with the message boxes.
+class RecordingHost : public ConfigurationHost {
+ public:
+  explicit RecordingHost(fake::EventLog& log) : log_(log) {}
+  void HideStartupWindow() override { log_.Add("hide start-up window"); }
+  void Loaded(WindowId) override { log_.Add("loaded"); }
+  void SetHotkeyLetters(const std::string& letter1, const std::string& letter2) override {
+    log_.Add("letters " + letter1 + " " + letter2);
+  }
+  void ReloadStartupWindow() override { log_.Add("reload"); }
+
+ private:
+  fake::EventLog& log_;
+};
+
+struct ConfigurationWindowFixture : ::testing::Test {
+  fake::FakeRegistry registry;
+  fake::FakeModule module{"C:\\Program Files\\Vexmira\\vexmira.exe"};
+  SettingsStore store{registry, "vexmira"};
+  fake::EventLog log;
+  fake::FakeMessageBoxes message_boxes{&log};
+  fake::FakeFileDialogs file_dialogs;
+  ConfigurationServices services{store, registry, module, message_boxes, file_dialogs};
+  RecordingHost host{log};
+  fake::FakeFormBackend forms;
+  ConfigurationWindow window{forms, services, host};
+
+  void SetUp() override {
+    // Both machine-wide keys exist, as for a user who may write them.
+    registry.AddKey(kMachine, kMachineRun);
+    registry.AddKey(kMachine, kMachineParked);
+    registry.AddKey(kUser, kUserRun);
+  }
+  void Install(const std::string& exe, const std::string& path) {
+    registry.SetString(kMachine, kAppPaths + exe, "", path);
+  }
+  void Store(const std::string& key_path, const std::map<std::string, std::string>& values) {
+    for (const auto& [name, value] : values) registry.SetString(kUser, key_path, name, value);
+  }
+  Form& form() { return window.form(); }
+  fake::FakeFormWindow& shown() { return *forms.Find(form().id()); }
+  void ShowFresh() {
+    form().Show();
+    registry.writes.clear();
+    log.events.clear();
+  }
+  // "name=value" for each registry write, in order.
+  std::vector<std::string> Writes() {
+    std::vector<std::string> writes;
+    for (const fake::FakeRegistry::Write& write : registry.writes)
+      writes.push_back(write.name + "=" + StringFromRegistryData(write.value.data));
+    return writes;
+  }
+  std::string Stored(const char* key_path, const char* name) {
+    return registry.StringAt(kUser, key_path, name);
+  }
+};
+
+TEST_F(ConfigurationWindowFixture, ListsTheInstalledBrowsersInTheirFixedOrder) {
+  struct Case {
+    std::vector<std::string> installed;  // App Paths executables
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{"firefox.exe", "msedge.exe"}, {"edge", "firefox"}},
+      {{"chrome.exe", "firefox.exe", "msedge.exe"}, {"edge", "chrome", "firefox"}},
+      // Neither Opera nor Internet Explorer is offered.
+      {{"opera.exe", "IEXPLORE.EXE", "chrome.exe"}, {"chrome"}},
+  };
+  for (const Case& c : cases) {
+    fake::FakeRegistry fresh;
+    SettingsStore fresh_store{fresh, "vexmira"};
+    ConfigurationServices fresh_services{fresh_store, fresh, module, message_boxes, file_dialogs};
+    fake::FakeFormBackend fresh_forms;
+    ConfigurationWindow fresh_window{fresh_forms, fresh_services, host};
+    for (const std::string& exe : c.installed) fresh.AddKey(kMachine, kAppPaths + exe);
+    fresh_window.form().Show();
+    EXPECT_EQ(fresh_window.form().Entries("lstSelect"), c.listed) << c.installed.size();
+    EXPECT_EQ(fresh_forms.Window("Vexmira configuration").Shown("lstSelect").entries, c.listed);
+  }
+}
+
+TEST_F(ConfigurationWindowFixture, LoadFillsTheBoxesFromTheStoreAndHidesBothWindows) {
+  struct Case {
+    std::map<std::string, std::string> stored;
+    std::string letter1, letter2, browser;
+  };
+  const Case cases[] = {
+      {{}, "S", "E", ""},
+      {{{"key", "w"}, {"key2", "ab"}, {"browser", "D:\\b.exe"}}, "w", "ab", "D:\\b.exe"},
+      {{{"key", ""}, {"key2", ""}, {"browser", ""}}, "", "", ""},  // empty is not absent
+  };
+  for (const Case& c : cases) {
+    Store(kDefault, c.stored);
+    log.events.clear();
+    form().Load();
+    EXPECT_FALSE(form().visible());
+    EXPECT_EQ(shown().Shown("Text2").text, c.letter1);
+    EXPECT_EQ(shown().Shown("Text3").text, c.letter2);
+    EXPECT_EQ(shown().Shown("txtSelected").text, c.browser);
+    EXPECT_EQ(form().Value("Check1"), 0);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"hide start-up window", "loaded"}));
+    form().Unload();
+  }
+}
+
+TEST_F(ConfigurationWindowFixture, AutobootOfOneTicksTheBoxAndRunsItsActionOnceDuringTheLoad) {
+  struct Case {
+    std::string autoboot;
+    int ticked;
+  };
+  const Case cases[] = {{"1", 1}, {" 1.2", 1}, {"0", 0}, {"2", 0}, {"yes", 0}, {"", 0}};
+  for (const Case& c : cases) {
+    fake::FakeRegistry::Key& run = registry.AddKey(kMachine, kMachineRun);
+    run.values.clear();
+    Store(kStart, {{"autoboot", c.autoboot}});
+    registry.SetString(kMachine, kMachineParked, "Vexmira", "\"C:\\old\\vexmira.exe\"");
+    registry.writes.clear();
+    form().Load();
+    EXPECT_EQ(form().Value("Check1"), c.ticked) << c.autoboot;
+    if (c.ticked == 1) {
+      EXPECT_EQ(Writes(), (std::vector<std::string>{
+                              "autoboot=1", "Vexmira=\"C:\\Program Files\\Vexmira\\vexmira.exe\""}));
+      EXPECT_FALSE(registry.HasValue(kMachine, kMachineParked, "Vexmira"));
+    } else {
+      EXPECT_TRUE(registry.writes.empty()) << c.autoboot;
+      EXPECT_TRUE(registry.HasValue(kMachine, kMachineParked, "Vexmira"));
+    }
+    form().Unload();
+  }
+}
+
+TEST_F(ConfigurationWindowFixture, PickingABrowserFillsItsPath) {
+  Install("msedge.exe", "C:\\Edge\\msedge.exe");
+  registry.AddKey(kMachine, std::string(kAppPaths) + "firefox.exe");  // no default value
+  Install("chrome.exe", std::string(300, 'c'));                          // too long to read
+  ShowFresh();
+  struct Case {
+    int index;
+    std::string path;
+  };
+  const Case cases[] = {{0, "C:\\Edge\\msedge.exe"}, {2, ""}, {0, "C:\\Edge\\msedge.exe"}, {1, ""}};
+  for (const Case& c : cases) {
+    shown().Select("lstSelect", c.index);
+    EXPECT_EQ(shown().Shown("txtSelected").text, c.path) << c.index;
+  }
+  EXPECT_EQ(window.selected_file_name(), "");
+  EXPECT_TRUE(registry.writes.empty());
+  EXPECT_TRUE(message_boxes.shown.empty());
+}
+
+TEST_F(ConfigurationWindowFixture, OkWritesEveryChoiceInOrderThenReportsReloadsAndHides) {
+  struct Case {
+    int ticked;
+    std::string letter1, letter2, browser, file_name;
+    std::vector<std::string> startup_writes;
+  };
+  const std::string exe = "C:\\Program Files\\Vexmira\\vexmira.exe";
+  const Case cases[] = {
+      {1, "q", "w", "D:\\Apps\\browser.exe", "browser.exe",
+       {"autoboot=1", "Vexmira=\"" + exe + "\""}},
+      {0, "ab", "", "browser.exe", "browser.exe", {"autoboot=0"}},
+      {0, "S", "E", "", "", {"autoboot=0"}},
+      {0, "x", "y", "C:\\dir\\", "", {"autoboot=0"}},
+  };
+  for (const Case& c : cases) {
+    ShowFresh();
+    if (c.ticked != form().Value("Check1")) shown().Click("Check1");
+    shown().Type("Text2", c.letter1);
+    shown().Type("Text3", c.letter2);
+    shown().Type("txtSelected", c.browser);
+    registry.writes.clear();
+    log.events.clear();
+    shown().Click("cmdOK");
+    std::vector<std::string> expected = c.startup_writes;
+    for (const std::string& write :
+         {"key=" + c.letter1, "key2=" + c.letter2, "browser=" + c.browser,
+          "browserfilename=" + c.file_name, std::string("configured=true")})
+      expected.push_back(write);
+    EXPECT_EQ(Writes(), expected) << c.browser;
+    EXPECT_EQ(window.selected_file_name(), c.file_name);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"letters " + c.letter1 + " " + c.letter2,
+                                                    "message settings saved!", "reload"}));
+    EXPECT_EQ(message_boxes.shown.back().caption, "Vexmira");
+    EXPECT_FALSE(form().visible());
+    EXPECT_EQ(registry.HasValue(kUser, kUserRun, "Vexmira"), c.ticked == 1);
+  }
+}
+
+TEST_F(ConfigurationWindowFixture, OkNamesEveryWriteThatFailedAndKeepsTheWindowOpen) {
+  struct Case {
+    const char* what;
+    std::function<void()> break_it;
+    bool ticked;
+    std::string named;  // part of the message
+  };
+  const Case cases[] = {
+      {"settings", [&] { registry.AddKey(kUser, kDefault).fail_sets = true; }, false,
+       "the search hotkey letter, the second hotkey letter, the browser, the browser's file "
+       "name, the configured mark"},
+      {"start section", [&] { registry.AddKey(kUser, kStart).writable = false; }, false,
+       "\"Load with windows\""},
+      {"Run key refused", [&] { registry.AddKey(kUser, kUserRun).writable = false; }, true,
+       "start-with-Windows entry"},
+      {"Run value not removable",
+       [&] {
+         registry.SetString(kUser, kUserRun, "Vexmira", "\"C:\\old.exe\"");
+         registry.AddKey(kUser, kUserRun).fail_sets = true;
+       },
+       false, "removal of the start-with-Windows entry"},
+  };
+  for (const Case& c : cases) {
+    ConfigurationWindowFixture::SetUp();
+    ShowFresh();
+    if (c.ticked) shown().Click("Check1");
+    c.break_it();
+    log.events.clear();
+    shown().Click("cmdOK");
+    ASSERT_EQ(log.events.size(), 1u) << c.what;  // the message only: no letters, no reload
+    EXPECT_NE(log.events[0].find(c.named), std::string::npos) << c.what << ": " << log.events[0];
+    EXPECT_EQ(log.events[0].find("settings saved!"), std::string::npos) << c.what;
+    EXPECT_TRUE(form().visible()) << c.what;
+    // Put the registry back for the next case.
+    registry = fake::FakeRegistry();
+    form().Unload();
+  }
+}
+
+TEST_F(ConfigurationWindowFixture, OkWithNoEntryToRemoveIsNotAFailure) {
+  for (const bool run_key_exists : {true, false}) {
+    registry = fake::FakeRegistry();
+    if (run_key_exists) registry.AddKey(kUser, kUserRun);
+    ShowFresh();
+    shown().Click("cmdOK");
+    EXPECT_EQ(message_boxes.shown.back().text, "settings saved!") << run_key_exists;
+    form().Unload();
+  }
+}
+
+TEST_F(ConfigurationWindowFixture, TickingAndUntickingActAtOnceAndCancelUndoesNothing) {
+  ShowFresh();
+  shown().Click("Check1");
+  shown().Click("Check1");
+  shown().Click("cmdCancel");
+  const std::string quoted = "\"C:\\Program Files\\Vexmira\\vexmira.exe\"";
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"autoboot=1", "Vexmira=" + quoted,
+                                                "Vexmira=" + quoted, "autoboot=0"}));
+  EXPECT_EQ(Stored(kStart, "autoboot"), "0");
+  EXPECT_FALSE(registry.HasValue(kMachine, kMachineRun, "Vexmira"));
+  EXPECT_EQ(registry.StringAt(kMachine, kMachineParked, "Vexmira"), quoted);
+  EXPECT_FALSE(registry.HasValue(kUser, kUserRun, "Vexmira"));
+  EXPECT_EQ(log.events, (std::vector<std::string>{"reload"}));
+  EXPECT_FALSE(form().visible());
+}
+
+TEST_F(ConfigurationWindowFixture, TheBoxRegistersTheProgramFolderPath) {
+  // The box's path is rebuilt from folder and name, so a drive root doubles its backslash.
+  module.path = "C:\\vexmira.exe";
+  ShowFresh();
+  shown().Click("Check1");
+  EXPECT_EQ(registry.StringAt(kMachine, kMachineRun, "Vexmira"), "\"C:\\\\vexmira.exe\"");
+}
+
+TEST_F(ConfigurationWindowFixture, ManualSelection) {
+  struct Case {
+    OpenFileResult answer;
+    std::string path_after;       // txtSelected
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {{OpenFileOutcome::Cancelled, "", ""}, "before", {}},
+      {{OpenFileOutcome::Failed, "", "The buffer is too small"}, "before",
+       {"Error: The buffer is too small"}},
+      {{OpenFileOutcome::Chosen, "", ""}, "before", {}},
+      {{OpenFileOutcome::Chosen, "E:\\Portable Apps\\web.exe", ""}, "E:\\Portable Apps\\web.exe",
+       {"web.exe"}},
+  };
+  for (const Case& c : cases) {
+    ShowFresh();
+    shown().Type("txtSelected", "before");
+    message_boxes.shown.clear();
+    file_dialogs.answers = {c.answer};
+    shown().Click("cmdSelect");
+    EXPECT_EQ(file_dialogs.requests.back(),
+              (OpenFileRequest{form().id(), "Select a File", "EXE Files (*.exe)", "*.exe", 0x1004}));
+    EXPECT_EQ(shown().Shown("txtSelected").text, c.path_after);
+    std::vector<std::string> messages;
+    for (const auto& box : message_boxes.shown) messages.push_back(box.text);
+    EXPECT_EQ(messages, c.messages) << c.path_after;
+    EXPECT_TRUE(registry.writes.empty());
+    form().Unload();
+  }
+  EXPECT_EQ(window.selected_file_name(), "web.exe");
+}
+
+TEST_F(ConfigurationWindowFixture, OddStoreContentsNeverStopTheLoad) {
+  RegistryValue dword{reg::kDword, {1, 0, 0, 0}};
+  RegistryValue binary{reg::kBinary, {0xFF, 0xFE, 0x00}};
+  RegistryValue odd_string{reg::kSz, {0x41}};  // half a UTF-16 unit
+  const std::string long_text(100000, 'x');
+  const RegistryValue values[] = {dword, binary, odd_string, MakeStringValue(long_text),
+                                  MakeStringValue("\xE6\x97\xA5"),
+                                  MakeStringValue("1e999999")};
+  for (const RegistryValue& value : values) {
+    for (const char* name : {"key", "key2", "browser"})
+      registry.SetValue(kUser, kDefault, name, value);
+    registry.SetValue(kUser, kStart, "autoboot", value);
+    registry.SetValue(kMachine, std::string(kAppPaths) + "msedge.exe", "", value);
+    ASSERT_NO_THROW(form().Show());
+    EXPECT_EQ(form().Entries("lstSelect"), (std::vector<std::string>{"edge"}));
+    ASSERT_NO_THROW(shown().Select("lstSelect", 0));
+    ASSERT_NO_THROW(shown().Click("cmdOK"));
+    form().Unload();
+  }
+  // A value of the wrong type reads as absent: the defaults.
+  registry.SetValue(kUser, kDefault, "key", dword);
+  form().Load();
+  EXPECT_EQ(form().Text("Text2"), "S");
+}
+
+}  // namespace
+}  // namespace vexmira

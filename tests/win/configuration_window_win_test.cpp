@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/win32_forms.h"
+#include "platform/win32/wide.h"
+#include "settings/configuration_window.h"
+
+namespace vexmira::win32 {
+namespace {
+
+// Layout needs no registry, dialogs or program around the window.
+struct NoRegistry : Registry {
+  std::unique_ptr<RegistryKey> Open(RegistryRoot, const std::string&, std::uint32_t) override {
+    return nullptr;
+  }
+  std::unique_ptr<RegistryKey> Create(RegistryRoot, const std::string&) override { return nullptr; }
+};
+struct FixedModule : Module {
+  std::string ExecutablePath() override { return "C:\\vexmira.exe"; }
+};
+struct NoMessages : MessageBoxes {
+  void Show(WindowId, const std::string&, const std::string&) override {}
+};
+struct NoFileDialogs : FileDialogs {
+  OpenFileResult OpenFile(const OpenFileRequest&) override { return {}; }
+};
+struct NoHost : ConfigurationHost {
+  void HideStartupWindow() override {}
+  void Loaded(WindowId) override {}
+  void SetHotkeyLetters(const std::string&, const std::string&) override {}
+  void ReloadStartupWindow() override {}
+};
+
+struct ConfigurationWindowOnScreen : ::testing::Test {
+  NoRegistry registry;
+  SettingsStore store{registry, "vexmira"};
+  FixedModule module;
+  NoMessages messages;
+  NoFileDialogs dialogs;
+  ConfigurationServices services{store, registry, module, messages, dialogs};
+  NoHost host;
+  Win32FormBackend backend;
+  ConfigurationWindow window{backend, services, host};
+
+  void SetUp() override { window.form().Show(); }
+  HWND Handle() { return reinterpret_cast<HWND>(window.form().id()); }
+  HWND Child(const char* name) {
+    return ControlWindow(window.form().id(), window.form().IndexOf(name));
+  }
+  RECT RectOf(HWND child) {
+    RECT rect;
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  }
+  SIZE Extent(HWND control, const std::wstring& text) {
+    const HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return size;
+  }
+};
+
+TEST_F(ConfigurationWindowOnScreen, FixedDialogOfTheDeclaredClientSize) {
+  RECT client;
+  GetClientRect(Handle(), &client);
+  EXPECT_EQ(client.right, 572);
+  EXPECT_EQ(client.bottom, 423);
+  EXPECT_EQ(GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_THICKFRAME, 0);
+  wchar_t caption[64] = {};
+  GetWindowTextW(Handle(), caption, 64);
+  EXPECT_EQ(Narrow(caption), "Vexmira configuration");
+}
+
+TEST_F(ConfigurationWindowOnScreen, EachLetterBoxCoversTheSOfItsSentenceAndTakesItsClicks) {
+  for (const auto& [label_name, box_name] :
+       {std::pair{"Label1", "Text2"}, std::pair{"Label2", "Text3"}}) {
+    const HWND label = Child(label_name);
+    const HWND box = Child(box_name);
+    const RECT label_rect = RectOf(label);
+    const RECT box_rect = RectOf(box);
+    const int s_left = label_rect.left + Extent(label, L"Press Ctrl+Alt+").cx;
+    const int s_right = s_left + Extent(label, L"S").cx;
+    EXPECT_LE(box_rect.left, s_left) << box_name;
+    EXPECT_GE(box_rect.right, s_right) << box_name;
+    EXPECT_EQ(box_rect.top, label_rect.top) << box_name;
+    // The box is above its label, so the point where the S is drawn belongs to the box.
+    const POINT on_s{(s_left + s_right) / 2, (box_rect.top + box_rect.bottom) / 2};
+    EXPECT_EQ(ChildWindowFromPointEx(Handle(), on_s, CWP_SKIPINVISIBLE), box) << box_name;
+  }
+}
+
+TEST_F(ConfigurationWindowOnScreen, TheLabelUnderALetterBoxNeverPaintsOverIt) {
+  // Everything painted, then the labels once more, as when a label's text is set.
+  RedrawWindow(Handle(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  for (const char* name : {"Label1", "Label2"})
+    RedrawWindow(Child(name), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  for (const char* box_name : {"Text2", "Text3"}) {
+    const RECT box = RectOf(Child(box_name));
+    // Just inside the right edge of the box: its own background, no glyph there.
+    const HDC dc = GetDC(Handle());
+    const COLORREF seen = GetPixel(dc, box.right - 4, (box.top + box.bottom) / 2);
+    ReleaseDC(Handle(), dc);
+    EXPECT_EQ(seen, GetSysColor(COLOR_WINDOW)) << box_name;
+  }
+}
+
+TEST_F(ConfigurationWindowOnScreen, SelfSizingLabelsShowTheirWholeText) {
+  RECT client;
+  GetClientRect(Handle(), &client);
+  for (const char* name : {"Label1", "Label2", "Label3", "Label5", "Label6"}) {
+    const HWND label = Child(name);
+    wchar_t text[128] = {};
+    GetWindowTextW(label, text, 128);
+    const RECT rect = RectOf(label);
+    const SIZE extent = Extent(label, text);
+    EXPECT_GE(rect.right - rect.left, extent.cx) << name;
+    EXPECT_GE(rect.bottom - rect.top, extent.cy) << name;
+    EXPECT_LE(rect.right, client.right) << name;
+  }
+}
+
+TEST_F(ConfigurationWindowOnScreen, TabVisitsTheControlsInTheirOrder) {
+  const char* order[] = {"cmdOK",       "Check1",    "Text2",    "Text3",
+                         "cmdCancel",   "txtSelected", "cmdSelect", "lstSelect"};
+  HWND current = Child(order[0]);
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    current = GetNextDlgTabItem(Handle(), current, FALSE);
+    EXPECT_EQ(current, Child(order[i])) << order[i];
+  }
+  EXPECT_EQ(GetNextDlgTabItem(Handle(), current, FALSE), Child(order[0]));
+}
+
+}  // namespace
+}  // namespace vexmira::win32
