@@ -2,8 +2,8 @@
 the usage counter and the remembered choices."""
 import unittest
 
-from harness import clipboard_text, screenshot, send_keys, wait_until, wait_until_hidden, geometry
-from vexmira_app import SETTINGS, VexmiraTestCase
+from harness import clipboard_text, geometry, screenshot, send_keys, wait_until, wait_until_hidden
+from vexmira_app import VexmiraTestCase
 
 GOOGLE = "https://www.google.com/search?q="
 YAHOO = "https://search.yahoo.com/search?p="
@@ -19,7 +19,7 @@ class SearchTest(VexmiraTestCase):
         entry = log.wait_for(1)[0]
         self.assertEqual(entry["argv"][1:], [GOOGLE + "cheap flights"])
         expected_clip = f'{GOOGLE}"cheap flights" '
-        self.assertEqual(wait_until(lambda: clipboard_text() == expected_clip, "the clipboard"), True)
+        wait_until(lambda: clipboard_text() == expected_clip, "the argument string on the clipboard")
         self.wait_for_setting("default", "ran", "1")
 
         send_keys(window, "Return")

@@ -25,7 +25,15 @@ class TrayTest(E2ETestCase):
         self.prefix.reg_set(HTTPS_HANDLER_KEY, None, f'"{windows_path(RECORDER_EXE)}" "%1"')
         self.browser, env = self.recorder_log()
         self.program = self.start(VEXMIRA_EXE, env=env)
+        # Ended by its own hotkey, the program takes its icon along; a killed one
+        # would leave it in the tray, in the way of the next test's clicks.
+        self.addCleanup(self.end_with_alt_i)
         self.tray = wait_for_window(TRAY_TITLE)
+
+    def end_with_alt_i(self):
+        if self.program.is_running():
+            self.press("alt+i")
+            self.program.wait_exit()
 
     def icon_point(self):
         return 10, geometry(self.tray).height // 2
@@ -66,17 +74,18 @@ class TrayTest(E2ETestCase):
         click(about, size.width // 2, round(1440 * size.height / 3555) + 12)  # the link
         self.assertEqual(self.opened_addresses(1), [["https://www.vexmira.com"]])
 
-    def test_support_window_and_get_help_open_their_pages(self):
+    def test_get_help_and_the_support_window_open_their_pages(self):
+        # Get Help first: the support window opens over the tray, in the way of its clicks.
+        self.choose("Get Help")
+        self.assertEqual(self.opened_addresses(1), [["https://www.vexmira.com/support/"]])
+
         self.choose("Support Vexmira")
         support = wait_for_window("Support us", pid=self.program.pid)
         screenshot("support-window", support)
         size = geometry(support)
         click(support, size.width * 5900 // 7725, size.height * 2800 // 4275)  # "Click here"
-        self.assertEqual(self.opened_addresses(1), [["https://www.vexmira.com/support-us"]])
+        self.assertEqual(self.opened_addresses(2)[1], ["https://www.vexmira.com/support-us"])
         self.assertTrue(is_visible(support))
-
-        self.choose("Get Help")
-        self.assertEqual(self.opened_addresses(2)[1], ["https://www.vexmira.com/support/"])
 
     def test_exit_ends_the_program_and_removes_the_icon(self):
         before = screenshot("tray-with-icon", self.tray)

@@ -17,6 +17,12 @@ class VexmiraTestCase(E2ETestCase):
         cls.prefix.reg_set(SETTINGS + r"\default", "browserfilename", "recorder.exe")
         cls.prefix.reg_set(SETTINGS + r"\default", "configured", "true")
 
+    def setUp(self):
+        super().setUp()
+        # Tests of a class share the prefix; each starts with no count and nothing remembered.
+        self.prefix.reg_delete(SETTINGS + r"\default", "ran")
+        self.prefix.reg_delete(SETTINGS + r"\remember")
+
     def setting(self, section, key):
         return self.prefix.reg_query(SETTINGS + "\\" + section, key)
 
