@@ -55,6 +55,21 @@ class ApplicationTest : public ::testing::Test {
                             launcher,   menus,       tray_icons, activation,    file_dialogs};
   Application app{platform};
 
+  // Another run of the program with its own store, hotkeys and windows.
+  struct FreshProgram {
+    explicit FreshProgram(const PlatformServices& s)
+        : platform{registry,  s.module,        s.shell,       s.clipboard,
+                   s.processes, hotkeys,       procedures,    forms,
+                   s.message_boxes, s.program_end, s.launcher, s.popup_menus,
+                   s.tray_icons, s.activation,  s.file_dialogs} {}
+    fake::FakeRegistry registry;
+    fake::FakeHotkeys hotkeys;
+    fake::FakeWindowProcedures procedures;
+    fake::FakeFormBackend forms;
+    PlatformServices platform;
+    Application app{platform};
+  };
+
   // The user picks a tray menu entry with the right mouse button.
   void Pick(TrayMenuId entry) {
     menus.choices.push_back(static_cast<int>(entry));
@@ -79,15 +94,8 @@ TEST_F(ApplicationTest, OnlyTheExactConfiguredMarkKeepsTheConfigurationWindowHid
   const std::pair<std::string, bool> cases[] = {
       {"", true}, {"True", true}, {"TRUE", true}, {"true ", true}, {"true", false}};
   for (const auto& [mark, shown] : cases) {
-    fake::FakeRegistry fresh_registry;
-    fake::FakeHotkeys fresh_keys;
-    fake::FakeWindowProcedures fresh_procedures;
-    fake::FakeFormBackend fresh_forms;
-    PlatformServices fresh{fresh_registry, module,      shell,           clipboard,
-                           processes,      fresh_keys,  fresh_procedures, fresh_forms,
-                           message_boxes,  program_end, launcher,        menus,
-                           tray_icons,     activation,  file_dialogs};
-    Application started{fresh};
+    FreshProgram fresh(platform);
+    Application& started = fresh.app;
     if (!mark.empty()) started.settings().Save("default", "configured", mark);
     started.Start();
     const Form& configuration = started.configuration().form();
@@ -95,7 +103,7 @@ TEST_F(ApplicationTest, OnlyTheExactConfiguredMarkKeepsTheConfigurationWindowHid
     EXPECT_EQ(configuration.visible(), shown) << mark;
     EXPECT_FALSE(started.startup().form().visible()) << mark;
     // The hotkeys are in place whether or not the window came up.
-    EXPECT_TRUE(fresh_keys.Press(kCtrlAlt, 'S').has_value()) << mark;
+    EXPECT_TRUE(fresh.hotkeys.Press(kCtrlAlt, 'S').has_value()) << mark;
   }
 }
 
@@ -169,21 +177,14 @@ TEST_F(ApplicationTest, UnloadMeReleasesTheHotkeysAndRestoresTheProcedure) {
 TEST_F(ApplicationTest, OddHotkeyLettersNeverStopTheStart) {
   const std::string odd[] = {"", " ", "\xE6\x97\xA5", std::string(10000, 'z'), "\xFF\xFE", "\t"};
   for (const std::string& key : odd) {
-    fake::FakeRegistry fresh_registry;
-    fake::FakeHotkeys fresh_keys;
-    fake::FakeWindowProcedures fresh_procedures;
-    fake::FakeFormBackend fresh_forms;
-    PlatformServices fresh{fresh_registry, module,      shell,           clipboard,
-                           processes,      fresh_keys,  fresh_procedures, fresh_forms,
-                           message_boxes,  program_end, launcher,        menus,
-                           tray_icons,     activation,  file_dialogs};
-    Application started{fresh};
+    FreshProgram fresh(platform);
+    Application& started = fresh.app;
     started.settings().Save("default", "key", key);
     started.settings().Save("default", "key2", key);
     started.Start();
     EXPECT_TRUE(started.startup().form().loaded());
     EXPECT_EQ(started.state().hotkey_count, 3);
-    EXPECT_TRUE(fresh_keys.Press(kAlt, 'I').has_value());
+    EXPECT_TRUE(fresh.hotkeys.Press(kAlt, 'I').has_value());
   }
 }
 
