@@ -2,13 +2,15 @@
 opens the menu, its entries open the about and support windows and the web pages,
 and Exit ends the program and takes the icon with it."""
 from harness import (TOOLS, VEXMIRA_EXE, E2ETestCase, click, find_windows, geometry, is_visible,
-                     screen_size, screenshot, wait_for_window, wait_until, windows_path)
+                     screen_size, screenshot, send_keys, wait_for_window, wait_until,
+                     wait_until_hidden, windows_path)
 
 RECORDER_EXE = TOOLS / "recorder.exe"
 TRAY_TITLE = "Wine System Tray"
 SETTINGS_KEY = r"HKCU\Software\VB and VBA Program Settings\vexmira\default"
 # Wine's ShellExecute ignores per-user URL handlers.
 HTTPS_HANDLER_KEY = r"HKLM\Software\Classes\https\shell\open\command"
+MSINFO_KEY = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
 
 # The middle of each entry, in pixels from the menu's top-left corner at 96 DPI; the
 # menu opens with that corner at the pointer. Wine's menus take no keys sent by xdotool.
@@ -86,6 +88,25 @@ class TrayTest(E2ETestCase):
         click(support, size.width * 5900 // 7725, size.height * 2800 // 4275)  # "Click here"
         self.assertEqual(self.opened_addresses(2)[1], ["https://www.vexmira.com/support-us"])
         self.assertTrue(is_visible(support))
+
+    def test_launch_and_settings_show_their_windows(self):
+        self.choose("Launch")
+        search = wait_for_window("Vexmira search form", pid=self.program.pid)
+        send_keys(search, "alt+F4")  # it opens over the tray
+        wait_until_hidden(search)
+        self.choose("Settings")
+        wait_for_window("Vexmira configuration", pid=self.program.pid)
+
+    def test_system_info_starts_the_program_its_registry_entry_names(self):
+        self.prefix.reg_set(MSINFO_KEY, "PATH", windows_path(RECORDER_EXE))
+        self.addCleanup(self.prefix.reg_delete, MSINFO_KEY)
+        self.choose("About")
+        about = wait_for_window("About Vexmira", pid=self.program.pid)
+        size = geometry(about)
+        # The middle of "System Info..." (4260, 3075, 1245 x 345 twips in a 5730 x 3555 client).
+        click(about, size.width * 4882 // 5730, size.height * 3247 // 3555)
+        started = self.browser.wait_for(1)[0]
+        self.assertEqual(started["argv"], [windows_path(RECORDER_EXE)])
 
     def test_exit_ends_the_program_and_removes_the_icon(self):
         before = screenshot("tray-with-icon", self.tray)
