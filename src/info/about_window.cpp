@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "info/about_window_spec.h"
+#include "info/about_window_layout.h"
 #include "info/program_version.h"
 #include "info/system_info.h"
 #include "info/web_links.h"

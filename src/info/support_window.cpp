@@ -1,6 +1,6 @@
 #include "info/support_window.h"
 
-#include "info/support_window_spec.h"
+#include "info/support_window_layout.h"
 #include "info/web_links.h"
 
 namespace vexmira {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/form_backend.h"
-#include "platform/form_spec.h"
+#include "platform/form_declaration.h"
 #include "platform/types.h"
 
 namespace vexmira {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/form_spec.h"
+#include "platform/form_declaration.h"
 
 namespace vexmira {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "search/search_window_spec.h"
+#include "search/search_window_layout.h"
 #include "search/usage_counter.h"
 #include "settings/number_text.h"
 #include "settings/settings_keys.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "settings/browser_detection.h"
-#include "settings/configuration_window_spec.h"
+#include "settings/configuration_window_layout.h"
 #include "settings/file_name.h"
 #include "settings/machine_startup_entries.h"
 #include "settings/number_text.h"

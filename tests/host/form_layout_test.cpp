@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/form_layout.h"
-#include "search/search_window_spec.h"
+#include "search/search_window_layout.h"
 
 namespace vexmira {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/win32/win32_forms.h"
 #include "search/search_window.h"
-#include "search/search_window_spec.h"
+#include "search/search_window_layout.h"
 
 namespace vexmira::win32 {
 namespace {

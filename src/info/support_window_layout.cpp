@@ -1,4 +1,4 @@
-#include "info/support_window_spec.h"
+#include "info/support_window_layout.h"
 
 namespace vexmira {
 

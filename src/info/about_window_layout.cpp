@@ -1,4 +1,4 @@
-#include "info/about_window_spec.h"
+#include "info/about_window_layout.h"
 
 #include "info/web_links.h"
 #include "resource_ids.h"

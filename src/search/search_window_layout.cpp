@@ -1,4 +1,4 @@
-#include "search/search_window_spec.h"
+#include "search/search_window_layout.h"
 
 #include <array>
 
