@@ -28,7 +28,8 @@ if [ "$status" -eq 0 ]; then
   echo "fuzz: 1 passed, 0 failed"
   exit 0
 fi
-tail -n 40 "$log"
+# The failure message and the stack, without the progress lines.
+grep -vE '^(#[0-9]+|INFO:)' "$log" | tail -n 60
 echo "fuzzer exit $status; full log: $log"
 grep -E 'Test unit written to' "$log" || echo "no input was written (see the log)"
 echo "fuzz: 0 passed, 1 failed"
