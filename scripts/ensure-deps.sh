@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ googletest python3
+  clang libclang-rt-14-dev  # the fuzz tree: clang and its libFuzzer runtime
   g++-mingw-w64-x86-64-posix
   wine wine64
   xvfb xdotool x11-utils imagemagick xclip

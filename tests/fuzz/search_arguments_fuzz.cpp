@@ -1,0 +1,108 @@
+// libFuzzer target for the browser's argument string. The first input byte picks
+// the ticked engines (bit i = row i of the engine table), the rest is the phrase.
+// Any broken property aborts with a message, so libFuzzer keeps the input.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/search_engines.h"
+#include "support/command_line.h"
+
+namespace vexmira {
+namespace {
+
+// Written out again rather than shared with the encoder, so that a fault there
+// cannot hide itself.
+bool MustBeEncoded(unsigned char c) {
+  return c == '"' || c == '\\' || c == '%' || c == '#' || c == '&' || c == '+' || c < 0x20 ||
+         c == 0x7F;
+}
+
+int UpperHexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Printable(std::string_view s) {
+  std::string out;
+  for (const char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
+      out += ch;
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    }
+  }
+  return out;
+}
+
+[[noreturn]] void Fail(const char* what, std::string_view phrase, std::string_view detail) {
+  std::fprintf(stderr, "search_arguments_fuzz: %s\n  phrase: \"%s\"\n  %s\n", what,
+               Printable(phrase).c_str(), Printable(detail).c_str());
+  std::abort();
+}
+
+// The encoded phrase holds no byte that needs encoding, each % starts an
+// upper-case %XX of a byte that did need it, and decoding gives the phrase back.
+void CheckEncoding(std::string_view phrase) {
+  const std::string encoded = EncodePhrase(phrase);
+  std::string decoded;
+  for (std::size_t i = 0; i < encoded.size(); ++i) {
+    const auto c = static_cast<unsigned char>(encoded[i]);
+    if (c != '%') {
+      if (MustBeEncoded(c)) Fail("a byte that needs encoding was left as it is", phrase, encoded);
+      decoded += encoded[i];
+      continue;
+    }
+    const int high = i + 2 < encoded.size() ? UpperHexValue(encoded[i + 1]) : -1;
+    const int low = i + 2 < encoded.size() ? UpperHexValue(encoded[i + 2]) : -1;
+    if (high < 0 || low < 0) Fail("% not followed by two upper-case hex digits", phrase, encoded);
+    const auto byte = static_cast<unsigned char>(high * 16 + low);
+    if (!MustBeEncoded(byte)) Fail("a byte that needs no encoding was encoded", phrase, encoded);
+    decoded += static_cast<char>(byte);
+    i += 2;
+  }
+  if (decoded != phrase) Fail("decoding the encoded phrase does not give the phrase back", phrase, encoded);
+}
+
+// Split by the Windows rules, the arguments are one per ticked engine, in table
+// order, each the engine's prefix and the encoded phrase.
+void CheckArguments(std::string_view phrase, const EngineTicks& ticked) {
+  const std::string arguments = BuildSearchArguments(phrase, ticked);
+  const auto split = testing::SplitWindowsArguments(arguments);
+  const std::string encoded = EncodePhrase(phrase);
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < kEngineCount; ++i)
+    if (ticked[i]) expected.push_back(std::string(kSearchEngines[i].prefix) + encoded);
+  if (split.size() != expected.size())
+    Fail(("split gives " + std::to_string(split.size()) + " arguments for " +
+          std::to_string(expected.size()) + " ticked engines")
+             .c_str(),
+         phrase, arguments);
+  for (std::size_t k = 0; k < split.size(); ++k)
+    if (split[k] != expected[k])
+      Fail(("argument " + std::to_string(k) + " is not the engine's prefix and the encoded phrase")
+               .c_str(),
+           phrase, split[k]);
+}
+
+}  // namespace
+}  // namespace vexmira
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  vexmira::EngineTicks ticked{};
+  if (size > 0)
+    for (std::size_t i = 0; i < vexmira::kEngineCount; ++i) ticked[i] = (data[0] >> i) & 1;
+  const std::string_view phrase =
+      size > 0 ? std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string_view();
+  vexmira::CheckEncoding(phrase);
+  vexmira::CheckArguments(phrase, ticked);
+  return 0;
+}
