@@ -21,4 +21,5 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# With recommends: Wine needs them for its fonts (the window layouts under test) and X extensions.
+$sudo apt-get install -y -qq "${missing[@]}" >/dev/null
