@@ -86,3 +86,26 @@ def _parse_data(rest):
     if reg_type == "REG_QWORD":
         return RegValue(reg_type, int.from_bytes(raw, "little"))
     return RegValue(reg_type, raw)
+
+
+def format_key(key, values):
+    """A file for `reg import` (before its UTF-16 encoding) that writes `values`,
+    {name: RegValue}, under `key`. REG_SZ data is str, REG_DWORD int, REG_BINARY bytes."""
+    lines = ["Windows Registry Editor Version 5.00", "", f"[{full_key_name(key)}]"]
+    for name, value in values.items():
+        lines.append(f"{_quoted(name)}={_format_data(value)}")
+    return "\r\n".join(lines) + "\r\n"
+
+
+def _quoted(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def _format_data(value):
+    if value.type == "REG_SZ":
+        return _quoted(value.data)
+    if value.type == "REG_DWORD":
+        return f"dword:{value.data:08x}"
+    if value.type == "REG_BINARY":
+        return "hex:" + ",".join(f"{b:02x}" for b in value.data)
+    raise ValueError(f"cannot write a {value.type} value")

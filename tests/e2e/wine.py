@@ -181,6 +181,14 @@ class WinePrefix:
         target = ["/ve"] if name is None else ["/v", name]
         self.run("reg", "add", key, *target, "/t", reg_type, "/d", data, "/f")
 
+    def reg_import(self, key, values):
+        """Writes many values under `key` in one `reg import`; values is {name: RegValue}
+        (see reg_file.format_key). Much faster than a `reg add` per value."""
+        with tempfile.TemporaryDirectory(dir=self.path) as scratch:
+            source = Path(scratch) / "import.reg"
+            source.write_text(reg_file.format_key(key, values), encoding="utf-16")
+            self.run("reg", "import", windows_path(source))
+
     def reg_delete(self, key, name=None):
         """Deletes one value, or the whole key when name is None. True when it existed."""
         target = [] if name is None else ["/v", name]

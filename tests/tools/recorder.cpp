@@ -80,8 +80,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     log.release();
     return 1;
   }
-  // One write per record, so a reader never sees half of one line followed by another.
+  // One write per record, and one recorder writing at a time: Wine does not make an
+  // append of a long line atomic, so browsers started close together would interleave.
+  const vexmira::win32::UniqueKernelHandle turn(CreateMutexW(nullptr, FALSE, L"vexmira-recorder-log"));
+  if (!turn || WaitForSingleObject(turn.get(), INFINITE) == WAIT_FAILED) return 1;
   DWORD written = 0;
   const BOOL ok = WriteFile(log.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  ReleaseMutex(turn.get());
   return ok && written == line.size() ? 0 : 1;
 }

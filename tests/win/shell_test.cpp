@@ -29,6 +29,13 @@ TEST(Win32Shell, ReportsWhetherTheFileWasStarted) {
   ShellRequest missing = start;
   missing.file = win32::Narrow(temp.File(L"absent.exe"));
   EXPECT_FALSE(shell.Execute(missing));
+
+  // A settings value can hold any length; the caller must survive it.
+  for (const std::size_t length : {std::size_t{MAX_PATH}, std::size_t{8000}, std::size_t{100000}}) {
+    ShellRequest overlong = start;
+    overlong.file = "C:\\" + std::string(length, 's');
+    EXPECT_FALSE(shell.Execute(overlong)) << length;
+  }
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ const wchar_t* PointerOf(const std::optional<std::wstring>& text) {
 bool Win32Shell::Execute(const ShellRequest& request) {
   const auto operation = WideOrNone(request.operation);
   const std::wstring file = Wide(request.file);
+  // The shell takes the file into buffers of MAX_PATH characters: a longer name is no
+  // file it can open, and handing it over overruns them (Wine's shell crashes the caller).
+  if (file.size() >= MAX_PATH) return false;
   const auto parameters = WideOrNone(request.parameters);
   const auto directory = WideOrNone(request.directory);
   const HINSTANCE result =
