@@ -44,3 +44,9 @@ endif()
 add_executable(baseline WIN32 bench/baseline.cpp)
 target_link_libraries(baseline PRIVATE user32)
 set_target_properties(baseline PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+
+# The benchmarks' Windows-side timer (console: it prints its figures).
+add_executable(probe bench/probe.cpp)
+target_include_directories(probe PRIVATE src)
+target_link_libraries(probe PRIVATE user32)
+set_target_properties(probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
