@@ -16,6 +16,7 @@ PHRASE = "bench phrase"
 GOOGLE = "https://www.google.com/search?q="
 MIB = 1024  # KiB
 IDLER_COUNTS = (3, 20)
+KILL_RUNS = 3  # starting 20 idlers per run is what makes these slow
 
 
 class Bench:
@@ -50,6 +51,7 @@ class Bench:
         try:
             figures["startup_b"].append(program.startup_us)
             figures["idle_b"].append(program.idle_memory())
+            figures["mappings_b"].append(program.mappings)
             figures["show_b"].append(program.show_us("ctrl+alt+B", BASELINE_CAPTION))
         finally:
             program.end()
@@ -68,17 +70,18 @@ class Bench:
         started = [entry["time_ns"] for entry in self.log.wait_for(before + count)[before:]]
         return [(b - a) / 1000 for a, b in zip(sent, started)]
 
-    def program_run(self, figures):
+    def program_run(self, figures, searches):
         program = Running(self.prefix, VEXMIRA_EXE, "alt+I")
         try:
             figures["startup_v"].append(program.startup_us)
             figures["idle_v"].append(program.idle_memory())
+            figures["mappings_v"].append(program.mappings)
             figures["show_v"].append(program.show_us("ctrl+alt+S", SEARCH_CAPTION))
             figures["enter_v"].append(self.search()[0])
-            if self.searches > 1:
-                self.search(self.searches - 1)
-            probe(self.prefix, "press", "alt+F4")  # the search window hides
-            figures["after_v"].append(program.idle_memory())
+            if searches > 1:
+                self.search(searches - 1)
+                probe(self.prefix, "press", "alt+F4")  # the search window hides
+                figures["after_v"].append(program.idle_memory())
         finally:
             program.end()
 
@@ -103,12 +106,13 @@ class Bench:
 
     def measure(self, table_type):
         figures = _Figures()
-        for _ in range(self.runs):
+        for run in range(self.runs):
             self.baseline_run(figures)
-            self.program_run(figures)
+            # The long series of searches once: it takes as long as all the rest.
+            self.program_run(figures, self.searches if run == 0 else 1)
         self.remember(kill=True)
         for idlers in IDLER_COUNTS:
-            for _ in range(self.runs):
+            for _ in range(min(self.runs, KILL_RUNS)):
                 self.kill_run(idlers, figures)
         self.remember(kill=False)
         return self.table(table_type, figures)
@@ -121,7 +125,7 @@ class Bench:
         table.add("Enter to browser started", median(f["enter_v"]), median(f["enter_b"]),
                   target="<= +10 ms", limit=10_000)
         for idlers in IDLER_COUNTS:
-            table.add(f"  with kill option, {idlers} to end", median(f[f"kill{idlers}"]),
+            table.add(f"  with kill option, {idlers} to end ({min(self.runs, KILL_RUNS)} runs)", median(f[f"kill{idlers}"]),
                       median(f["enter_b"]))
         for part in ("VmRSS", "RssAnon", "RssFile"):
             label = "idle memory" if part == "VmRSS" else f"  of it {part}"
@@ -129,21 +133,23 @@ class Bench:
                       median(_part(f["idle_b"], part)), unit="KiB",
                       target="<= +1 MiB" if part == "VmRSS" else None,
                       limit=MIB if part == "VmRSS" else None)
-        table.add(f"memory after {self.searches} searches", median(_part(f["after_v"], "VmRSS")),
+        table.add(f"memory after {self.searches} searches (one run)", median(_part(f["after_v"], "VmRSS")),
                   median(_part(f["idle_v"], "VmRSS")), unit="KiB")
         table.add("executable size", VEXMIRA_EXE.stat().st_size, BASELINE_EXE.stat().st_size,
-                  unit="B", target="<= 1 MiB", limit=None)
+                  unit="B", target="<= 1 MiB")
         table.note("Times: the probe (bench/probe.cpp) inside Wine; start-up from CreateProcess to "
                    "the program's ready event; hotkey by SendInput to IsWindowVisible; Enter by "
                    "SendInput to the recorder's own start time.")
         table.note("Baseline for Enter: the recorder started by CreateProcess straight away; for "
                    f"memory after searches: the program's own idle memory (so the difference is growth).")
+        table.note("Where the idle memory difference goes (first run, resident KiB per mapping, "
+                   "program - baseline): " + _mapping_difference(f["mappings_v"][0], f["mappings_b"][0]))
         left = {n: max(f[f"left{n}"], default=None) for n in IDLER_COUNTS}
         table.note("Idlers still running after the search with the kill option (most in a run): "
                    + ", ".join(f"{left[n]} of {n}" for n in IDLER_COUNTS))
         size = VEXMIRA_EXE.stat().st_size
-        table.note(f"dist/vexmira.exe is {size} bytes: {'within' if size <= MIB * 1024 else 'MISSED'}"
-                   " the 1 MiB target.")
+        table.note(f"dist/vexmira.exe is {size} bytes, "
+                   f"{'within' if size <= MIB * 1024 else 'over'} the 1 MiB target.")
         return table
 
 
@@ -151,6 +157,13 @@ class _Figures(dict):
     def __missing__(self, key):
         self[key] = []
         return self[key]
+
+
+def _mapping_difference(program, baseline, shown=12):
+    difference = {name: program.get(name, 0) - baseline.get(name, 0)
+                  for name in set(program) | set(baseline)}
+    largest = sorted(difference.items(), key=lambda item: -abs(item[1]))[:shown]
+    return ", ".join(f"{name} {kib:+d}" for name, kib in largest)
 
 
 def _part(readings, name):

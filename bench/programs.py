@@ -75,7 +75,10 @@ class Running:
         self.pid = started[0]
 
     def idle_memory(self):
+        """VmRSS and its parts once the program has settled; the reading per mapped
+        file is kept in self.mappings."""
         time.sleep(IDLE_SETTLE_S)
+        self.mappings = rss_by_mapping(self.pid)
         return memory_kib(self.pid)
 
     def show_us(self, keys, caption):
@@ -93,3 +96,20 @@ class Running:
                 os.kill(self.pid, 9)
                 break
             time.sleep(0.05)
+
+
+def rss_by_mapping(pid):
+    """Resident KiB per mapped file (by base name; anonymous memory as "[anonymous]"),
+    from /proc/<pid>/smaps: where a process's memory goes."""
+    totals = {}
+    name = None
+    with open(f"/proc/{pid}/smaps") as smaps:
+        for line in smaps:
+            first = line.split(None, 1)[0]
+            if not first.endswith(":"):
+                fields = line.split(None, 5)
+                path = fields[5].strip() if len(fields) > 5 else ""
+                name = path.rsplit("/", 1)[-1] if path.startswith("/") else (path or "[anonymous]")
+            elif first == "Rss:":
+                totals[name] = totals.get(name, 0) + int(line.split()[1])
+    return totals

@@ -1,5 +1,5 @@
 # Windows tree: the real program, its platform layer and the tests that run under Wine.
-set(WIN32_LIBS user32 gdi32 shell32 ole32 oleaut32 wbemuuid advapi32 comctl32 comdlg32 uuid)
+set(WIN32_LIBS user32 gdi32 shell32 ole32 oleaut32 wbemuuid advapi32 comctl32 uuid)
 
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 if(NOT MSVC)
