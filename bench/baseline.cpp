@@ -55,6 +55,17 @@ bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proc) 
   return RegisterClassExW(&window_class) != 0;
 }
 
+// Benchmarks time the start-up up to this event, as they do for the real program.
+void SignalReadyIfAsked() {
+  wchar_t name[MAX_PATH];
+  const DWORD length = GetEnvironmentVariableW(L"VEXMIRA_READY_EVENT", name, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return;
+  if (HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, name)) {
+    SetEvent(event);
+    CloseHandle(event);
+  }
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -67,6 +78,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (!owner) return 1;
   RegisterHotKey(owner, kShowHotkey, MOD_CONTROL | MOD_ALT, 'B');
   RegisterHotKey(owner, kQuitHotkey, MOD_ALT, 'Q');
+  SignalReadyIfAsked();
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

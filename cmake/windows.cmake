@@ -1,5 +1,5 @@
 # Windows tree: the real program, its platform layer and the tests that run under Wine.
-set(WIN32_LIBS user32 gdi32 shell32 ole32 oleaut32 wbemuuid advapi32 comctl32 comdlg32 uuid)
+set(WIN32_LIBS user32 gdi32 shell32 ole32 oleaut32 wbemuuid advapi32 comctl32 uuid)
 
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 if(NOT MSVC)
@@ -44,3 +44,9 @@ endif()
 add_executable(baseline WIN32 bench/baseline.cpp)
 target_link_libraries(baseline PRIVATE user32)
 set_target_properties(baseline PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+
+# The benchmarks' Windows-side timer (console: it prints its figures).
+add_executable(probe bench/probe.cpp)
+target_include_directories(probe PRIVATE src)
+target_link_libraries(probe PRIVATE user32)
+set_target_properties(probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

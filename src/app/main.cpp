@@ -9,6 +9,7 @@
 #include "platform/win32/message_loop.h"
 #include "platform/win32/module_win32.h"
 #include "platform/win32/process_control_win32.h"
+#include "platform/win32/ready_signal.h"
 #include "platform/win32/program_end_win32.h"
 #include "platform/win32/registry_win32.h"
 #include "platform/win32/shell_win32.h"
@@ -47,5 +48,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
   Application app(platform);
   app.Start();
+  SignalReadyIfAsked();
   return RunMessageLoop();
 }

@@ -1,5 +1,6 @@
 """Reads the log of the recording browser: one JSON object per line, appended by
-each start of the recorder, {"time_ns": ..., "pid": ..., "cmdline": "...", "argv": [...]}."""
+each start of the recorder, {"time_ns": ..., "pid": ..., "cmdline": "...", "argv": [...]}.
+time_ns is nanoseconds since 1970 (UTC), comparable with time.time_ns()."""
 import json
 from pathlib import Path
 

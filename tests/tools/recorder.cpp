@@ -1,6 +1,7 @@
 // A stand-in browser: appends what it was started with to a log and exits.
 // One JSON object per line:
 //   {"time_ns": N, "pid": N, "cmdline": "...", "argv": ["...", ...]}
+// time_ns is nanoseconds since 1970-01-01 UTC, the clock Linux's time.time_ns() reads.
 // The log is %VEXMIRA_RECORDER_LOG%, or this program's path with ".log" added.
 #include <windows.h>
 #include <shellapi.h>
@@ -54,9 +55,13 @@ std::string Record() {
   FILETIME now{};
   GetSystemTimePreciseAsFileTime(&now);
   const std::uint64_t ticks = (static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+  // FILETIME counts 100 ns from 1601; in nanoseconds that no longer fits a signed
+  // 64-bit number, so the count starts at 1970 as Unix clocks do.
+  constexpr std::uint64_t kTicksFrom1601To1970 = 116444736000000000ULL;
+  const std::uint64_t unix_ns = (ticks - kTicksFrom1601To1970) * 100;
 
   const wchar_t* command_line = GetCommandLineW();
-  std::string line = "{\"time_ns\": " + std::to_string(ticks * 100) +
+  std::string line = "{\"time_ns\": " + std::to_string(unix_ns) +
                      ", \"pid\": " + std::to_string(GetCurrentProcessId()) +
                      ", \"cmdline\": " + JsonString(command_line) + ", \"argv\": [";
   int argc = 0;

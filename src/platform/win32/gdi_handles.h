@@ -39,6 +39,7 @@ inline void FreeGdiObject(HGDIOBJ object) { DeleteObject(object); }
 inline void FreeIcon(HICON icon) { DestroyIcon(icon); }
 inline void FreeMenu(HMENU menu) { DestroyMenu(menu); }
 inline void FreeWindow(HWND window) { DestroyWindow(window); }
+inline void FreeLibraryHandle(HMODULE library) { FreeLibrary(library); }
 
 using UniqueFont = UniqueHandle<HFONT, FreeGdiObject>;
 using UniqueBitmap = UniqueHandle<HBITMAP, FreeGdiObject>;
@@ -46,6 +47,7 @@ using UniquePen = UniqueHandle<HPEN, FreeGdiObject>;
 using UniqueIcon = UniqueHandle<HICON, FreeIcon>;
 using UniqueMenu = UniqueHandle<HMENU, FreeMenu>;
 using UniqueWindow = UniqueHandle<HWND, FreeWindow>;
+using UniqueLibrary = UniqueHandle<HMODULE, FreeLibraryHandle>;
 
 // Selects an object into a device context for the lifetime of this object.
 class SelectedObject {

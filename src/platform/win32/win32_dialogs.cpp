@@ -11,6 +11,12 @@ namespace {
 
 HWND WindowOf(WindowId id) { return reinterpret_cast<HWND>(id); }
 
+template <typename Function>
+Function* Entry(HMODULE library, const char* name) {
+  // Through a generic function pointer: GetProcAddress's own type does not match.
+  return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
 }  // namespace
 
 void Win32MessageBoxes::Show(WindowId owner, const std::string& text, const std::string& caption) {
@@ -18,6 +24,12 @@ void Win32MessageBoxes::Show(WindowId owner, const std::string& text, const std:
 }
 
 OpenFileResult Win32FileDialogs::OpenFile(const OpenFileRequest& request) {
+  if (!library_) library_.reset(LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+  const auto open_file = Entry<decltype(GetOpenFileNameW)>(library_.get(), "GetOpenFileNameW");
+  const auto last_error = Entry<decltype(CommDlgExtendedError)>(library_.get(), "CommDlgExtendedError");
+  if (open_file == nullptr || last_error == nullptr)
+    return {OpenFileOutcome::Failed, "", "the open-file dialog is not available"};
+
   // The filter is pairs of zero-terminated texts, ended by one more zero.
   std::wstring filter = Wide(request.filter_label);
   filter.push_back(L'\0');
@@ -37,11 +49,11 @@ OpenFileResult Win32FileDialogs::OpenFile(const OpenFileRequest& request) {
   dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
   dialog.Flags = request.flags | OFN_EXPLORER;
 
-  if (GetOpenFileNameW(&dialog)) {
+  if (open_file(&dialog)) {
     path.resize(wcslen(path.c_str()));
     return {OpenFileOutcome::Chosen, Narrow(path), ""};
   }
-  const DWORD error = CommDlgExtendedError();
+  const DWORD error = last_error();
   if (error == 0) return {OpenFileOutcome::Cancelled, "", ""};
   return {OpenFileOutcome::Failed, "", "the open-file dialog failed (error " + std::to_string(error) + ")"};
 }
