@@ -3,7 +3,7 @@
 
 #include "app/application.h"
 #include "platform/win32/clipboard_win32.h"
-#include "platform/win32/com_init.h"
+#include "platform/win32/com_on_demand.h"
 #include "platform/win32/hotkeys_win32.h"
 #include "platform/win32/launcher_win32.h"
 #include "platform/win32/message_loop.h"
@@ -24,14 +24,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   using namespace vexmira;
   using namespace vexmira::win32;
 
-  // Process termination talks to WMI from this thread.
-  ComInit com;
+  // Process termination (WMI) and the shell start COM on this thread when they first need it.
+  ComOnDemand com;
 
   Win32Registry registry;
   Win32Module module;
-  Win32Shell shell;
+  Win32Shell shell(&com);
   Win32Clipboard clipboard;
-  Win32ProcessControl processes;
+  Win32ProcessControl processes(&com);
   Win32Hotkeys hotkeys;
   Win32WindowProcedures procedures;
   Win32FormBackend forms(instance);

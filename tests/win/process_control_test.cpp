@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/win32/process_control_win32.h"
@@ -33,6 +34,24 @@ TEST(Win32ProcessControl, QueryYieldsTheProcessIdsWmiFinds) {
   const auto none = IdsFor(processes, "Select * from Win32_Process Where Name = \"no such.exe\"", ok);
   EXPECT_TRUE(ok);
   EXPECT_TRUE(none.empty());
+}
+
+// The program starts COM only when a query first needs it; a thread of its own
+// stands for a UI thread that has not started COM.
+TEST(Win32ProcessControl, StartsComOnTheFirstQueryWhenGivenTheChance) {
+  const std::string own =
+      "Select * from Win32_Process Where ProcessId = " + std::to_string(GetCurrentProcessId());
+  bool without = true;
+  bool with = false;
+  std::thread([&] {
+    win32::Win32ProcessControl relying_on_caller;
+    without = relying_on_caller.ForEachProcessId(own, [](std::int32_t) {});
+    win32::ComOnDemand com;
+    win32::Win32ProcessControl on_demand(&com);
+    with = on_demand.ForEachProcessId(own, [](std::int32_t) {});
+  }).join();
+  EXPECT_FALSE(without);
+  EXPECT_TRUE(with);
 }
 
 TEST(Win32ProcessControl, MalformedQueryFailsWithoutVisiting) {

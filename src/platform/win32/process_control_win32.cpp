@@ -50,6 +50,7 @@ bool ReadProcessId(IWbemClassObject& process, std::int32_t& id) {
 
 bool Win32ProcessControl::ForEachProcessId(const std::string& wql,
                                            const std::function<void(std::int32_t)>& visit) {
+  if (com_ != nullptr && !com_->Ensure()) return false;
   const ComPtr<IWbemServices> services = ConnectToCimv2();
   if (!services) return false;
 

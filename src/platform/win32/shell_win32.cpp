@@ -23,6 +23,7 @@ const wchar_t* PointerOf(const std::optional<std::wstring>& text) {
 }  // namespace
 
 bool Win32Shell::Execute(const ShellRequest& request) {
+  if (com_ != nullptr) com_->Ensure();  // a handler without COM may still work
   const auto operation = WideOrNone(request.operation);
   const std::wstring file = Wide(request.file);
   // The shell takes the file into buffers of MAX_PATH characters: a longer name is no
