@@ -138,7 +138,7 @@ class Bench:
         table.add("executable size", VEXMIRA_EXE.stat().st_size, BASELINE_EXE.stat().st_size,
                   unit="B", target="<= 1 MiB")
         table.note("Times: the probe (bench/probe.cpp) inside Wine; start-up from CreateProcess to "
-                   "the program's ready event; hotkey by SendInput to IsWindowVisible; Enter by "
+                   "the program's ready event, which both programs set once their hotkeys are registered; hotkey by SendInput to IsWindowVisible; Enter by "
                    "SendInput to the recorder's own start time.")
         table.note("Baseline for Enter: the recorder started by CreateProcess straight away; for "
                    f"memory after searches: the program's own idle memory (so the difference is growth).")

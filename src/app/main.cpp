@@ -47,7 +47,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                             launcher,   popup_menus, tray_icons, activation,    file_dialogs};
 
   Application app(platform);
+  // A benchmark times the start to the moment the hotkeys are registered.
+  app.startup().on_hotkeys_registered = SignalReadyIfAsked;
   app.Start();
-  SignalReadyIfAsked();
   return RunMessageLoop();
 }

@@ -40,6 +40,7 @@ StartupWindow::StartupWindow(FormBackend& backend, StartupHotkeys& hotkeys,
 
 void StartupWindow::OnLoad() {
   hotkeys_.Install(form_.id());
+  if (on_hotkeys_registered) on_hotkeys_registered();
   // The hotkeys are in place before the configuration window first shows.
   if (settings_.Read(settings::kDefault, settings::kConfigured) != "true") configuration_.Show();
   form_.Hide();

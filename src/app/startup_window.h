@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/configuration_seam.h"
 #include "app/startup_hotkeys.h"
 #include "platform/form.h"
@@ -19,6 +21,10 @@ class StartupWindow {
   void Reload();
 
   Form& form() { return form_; }
+
+  // Runs each time the load has registered the hotkeys, before the rest of the
+  // start-up (the configuration window and its tray icon) follows.
+  std::function<void()> on_hotkeys_registered;
 
   static FormSpec Spec();
 

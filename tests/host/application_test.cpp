@@ -107,6 +107,19 @@ TEST_F(ApplicationTest, OnlyTheExactConfiguredMarkKeepsTheConfigurationWindowHid
   }
 }
 
+TEST_F(ApplicationTest, TheHotkeysAreRegisteredBeforeTheConfigurationWindowLoads) {
+  std::size_t registered = 0;
+  bool configuration_loaded = true;
+  app.startup().on_hotkeys_registered = [&] {
+    registered = hotkeys.registered_count();
+    configuration_loaded = app.configuration().form().loaded();
+  };
+  app.Start();
+  EXPECT_EQ(registered, 3u);
+  EXPECT_FALSE(configuration_loaded);
+  EXPECT_TRUE(app.configuration().form().loaded());
+}
+
 TEST_F(ApplicationTest, SearchHotkeyShowsOneSearchWindow) {
   app.Start();
   ASSERT_TRUE(Press(kCtrlAlt, 'S'));
