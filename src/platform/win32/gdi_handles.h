@@ -4,35 +4,16 @@
 
 #include <utility>
 
+#include "platform/win32/unique_handle.h"
+
 namespace vexmira::win32 {
 
-// Owns one handle and frees it with Free when it goes away.
-template <typename Handle, auto Free>
-class UniqueHandle {
- public:
-  UniqueHandle() = default;
-  explicit UniqueHandle(Handle handle) : handle_(handle) {}
-  ~UniqueHandle() { reset(); }
-  UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
-    if (this != &other) {
-      reset();
-      handle_ = std::exchange(other.handle_, nullptr);
-    }
-    return *this;
-  }
-  UniqueHandle(const UniqueHandle&) = delete;
-  UniqueHandle& operator=(const UniqueHandle&) = delete;
-
-  Handle get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-  void reset(Handle handle = nullptr) {
-    if (handle_ != nullptr) Free(handle_);
-    handle_ = handle;
-  }
-
- private:
-  Handle handle_ = nullptr;
+// Traits for handles that are null when empty and freed by one function.
+template <typename H, auto Free>
+struct FreedBy {
+  using Handle = H;
+  static Handle Null() { return nullptr; }
+  static void Close(Handle handle) { Free(handle); }
 };
 
 inline void FreeGdiObject(HGDIOBJ object) { DeleteObject(object); }
@@ -41,13 +22,13 @@ inline void FreeMenu(HMENU menu) { DestroyMenu(menu); }
 inline void FreeWindow(HWND window) { DestroyWindow(window); }
 inline void FreeLibraryHandle(HMODULE library) { FreeLibrary(library); }
 
-using UniqueFont = UniqueHandle<HFONT, FreeGdiObject>;
-using UniqueBitmap = UniqueHandle<HBITMAP, FreeGdiObject>;
-using UniquePen = UniqueHandle<HPEN, FreeGdiObject>;
-using UniqueIcon = UniqueHandle<HICON, FreeIcon>;
-using UniqueMenu = UniqueHandle<HMENU, FreeMenu>;
-using UniqueWindow = UniqueHandle<HWND, FreeWindow>;
-using UniqueLibrary = UniqueHandle<HMODULE, FreeLibraryHandle>;
+using UniqueFont = UniqueHandle<FreedBy<HFONT, FreeGdiObject>>;
+using UniqueBitmap = UniqueHandle<FreedBy<HBITMAP, FreeGdiObject>>;
+using UniquePen = UniqueHandle<FreedBy<HPEN, FreeGdiObject>>;
+using UniqueIcon = UniqueHandle<FreedBy<HICON, FreeIcon>>;
+using UniqueMenu = UniqueHandle<FreedBy<HMENU, FreeMenu>>;
+using UniqueWindow = UniqueHandle<FreedBy<HWND, FreeWindow>>;
+using UniqueLibrary = UniqueHandle<FreedBy<HMODULE, FreeLibraryHandle>>;
 
 // Selects an object into a device context for the lifetime of this object.
 class SelectedObject {
