@@ -9,8 +9,6 @@
 #include <fstream>
 #include <iterator>
 
-#if __has_include("platform/win32/registry_win32.h")
-
 #include "info/key_value.h"
 #include "info/system_info.h"
 #include "platform/win32/launcher_win32.h"
@@ -197,4 +195,3 @@ TEST(Win32StartSysInfo, StartsTheToolFromTheFolderLocation) {
 }  // namespace
 }  // namespace vexmira
 
-#endif  // the Win32 registry implementation has landed

@@ -20,10 +20,20 @@ const wchar_t* PointerOf(const std::optional<std::wstring>& text) {
   return text ? text->c_str() : nullptr;
 }
 
+// A program file is started directly; anything else (a web address, a document)
+// may go to a handler that is a COM object.
+bool IsProgramFile(const std::string& file) {
+  if (file.size() < 4) return false;
+  std::string tail = file.substr(file.size() - 4);
+  for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return tail == ".exe";
+}
+
 }  // namespace
 
 bool Win32Shell::Execute(const ShellRequest& request) {
-  if (com_ != nullptr) com_->Ensure();  // a handler without COM may still work
+  // Starting COM costs a first search about 20 ms under Wine; the browser start does not need it.
+  if (com_ != nullptr && !IsProgramFile(request.file)) com_->Ensure();
   const auto operation = WideOrNone(request.operation);
   const std::wstring file = Wide(request.file);
   // The shell takes the file into buffers of MAX_PATH characters: a longer name is no

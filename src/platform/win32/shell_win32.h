@@ -8,7 +8,7 @@ namespace vexmira::win32 {
 class Win32Shell : public Shell {
  public:
   // Shell handlers may be COM objects: with `com`, COM is started before the
-  // first call; without, the caller has started it.
+  // first file that is not a program is opened; without, the caller has started it.
   explicit Win32Shell(ComOnDemand* com = nullptr) : com_(com) {}
   bool Execute(const ShellRequest& request) override;
 
