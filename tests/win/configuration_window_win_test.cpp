@@ -7,17 +7,12 @@
 #include "platform/win32/win32_forms.h"
 #include "platform/win32/wide.h"
 #include "settings/configuration_window.h"
+#include "no_registry.h"
 
 namespace vexmira::win32 {
 namespace {
 
 // Layout needs no registry, dialogs or program around the window.
-struct NoRegistry : Registry {
-  std::unique_ptr<RegistryKey> Open(RegistryRoot, const std::string&, std::uint32_t) override {
-    return nullptr;
-  }
-  std::unique_ptr<RegistryKey> Create(RegistryRoot, const std::string&) override { return nullptr; }
-};
 struct FixedModule : Module {
   std::string ExecutablePath() override { return "C:\\vexmira.exe"; }
 };

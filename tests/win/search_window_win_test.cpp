@@ -6,17 +6,12 @@
 #include "platform/win32/win32_forms.h"
 #include "search/search_window.h"
 #include "search/search_window_layout.h"
+#include "no_registry.h"
 
 namespace vexmira::win32 {
 namespace {
 
 // The search window needs its services only for a search; layout needs none.
-struct NoRegistry : Registry {
-  std::unique_ptr<RegistryKey> Open(RegistryRoot, const std::string&, std::uint32_t) override {
-    return nullptr;
-  }
-  std::unique_ptr<RegistryKey> Create(RegistryRoot, const std::string&) override { return nullptr; }
-};
 struct NoProcesses : ProcessControl {
   bool ForEachProcessId(const std::string&, const std::function<void(std::int32_t)>&) override {
     return false;
