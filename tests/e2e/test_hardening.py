@@ -187,19 +187,28 @@ class OddSettingsTest(VexmiraTestCase):
                 self.write_settings(odd_settings(kind))
                 phrase = f"odd {kind}"
                 program, _ = self.start_vexmira()
-                # Never configured as far as the odd "configured" says: the window shows.
-                configuration = wait_for_window(CONFIGURATION_CAPTION, pid=program.pid)
-                screenshot(f"hardening-configuration-{kind}", configuration)
+                try:
+                    # Never configured as far as the odd "configured" says: the window shows.
+                    configuration = wait_for_window(CONFIGURATION_CAPTION, pid=program.pid)
+                    # With huge texts it paints slowly, and a window still coming up can take
+                    # the focus back from the search window: wait until it has settled.
+                    shot = f"hardening-configuration-{kind}"
+                    wait_until(lambda: screenshot(shot, configuration).read_bytes()
+                               == screenshot(shot, configuration).read_bytes(),
+                               "the configuration window to finish painting")
 
-                window = self.open_search_window(program)
-                self.type_phrase(window, phrase)
-                send_keys(window, "Return")
-                self.wait_for_setting("default", "ran", counter)
-                wait_until(lambda: clipboard_text() == expected_clipboard((GOOGLE, phrase)),
-                           "the search's text on the clipboard")
+                    window = self.open_search_window(program)
+                    self.type_phrase(window, phrase)
+                    send_keys(window, "Return")
+                    self.wait_for_setting("default", "ran", counter)
+                    wait_until(lambda: clipboard_text() == expected_clipboard((GOOGLE, phrase)),
+                               "the search's text on the clipboard")
 
-                self.press("alt+i")
-                self.assertEqual(program.wait_exit(), 0)
+                    self.press("alt+i")
+                    self.assertEqual(program.wait_exit(), 0)
+                finally:
+                    # A failed case must not leave its copy holding the hotkeys for the next.
+                    program.end()
 
     def test_odd_remembered_choices_are_read_as_unticked_and_the_search_runs(self):
         phrase = "çà 漢字 ünï"
