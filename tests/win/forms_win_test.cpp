@@ -100,7 +100,7 @@ TEST_F(WinFormFixture, ControlsHaveTheirClassTextAndPixelGeometryAt96Dpi) {
 
 TEST_F(WinFormFixture, FontsAreCreatedFromTheTableAtTheWindowsDpi) {
   Form form(TestForm(), backend);
-  form.Load();
+  form.Show();
   struct Expected {
     Control control;
     LONG height;
@@ -120,7 +120,7 @@ TEST_F(WinFormFixture, FontsAreCreatedFromTheTableAtTheWindowsDpi) {
 
 TEST_F(WinFormFixture, AutoSizeLabelTakesTheSizeOfItsText) {
   Form form(TestForm(), backend);
-  form.Load();
+  form.Show();
   const HWND label = Child(form, kAuto);
   const HDC dc = GetDC(label);
   const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
@@ -131,6 +131,42 @@ TEST_F(WinFormFixture, AutoSizeLabelTakesTheSizeOfItsText) {
   const RECT rect = RectInParent(label);
   EXPECT_EQ(rect.right - rect.left, text.cx);
   EXPECT_EQ(rect.bottom - rect.top, text.cy);
+}
+
+// Hidden windows are most of the program's; their controls wait for the first showing,
+// which must show everything the form was given while hidden.
+TEST_F(WinFormFixture, AHiddenFormMakesItsControlsWhenFirstShownWithWhatItWasGivenMeanwhile) {
+  Form form(TestForm(), backend);
+  form.Load();
+  ASSERT_NE(Handle(form), nullptr);
+  EXPECT_EQ(GetWindow(Handle(form), GW_CHILD), nullptr);
+
+  form.SetText("txtName", "given while hidden");
+  form.SetText("lblAuto", "A longer label given while hidden");
+  form.SetValue("chkOption", 2);
+  form.AddEntry("lstItems", "edge");
+  form.AddEntry("lstItems", "chrome");
+  form.SetSelected("lstItems", 1);
+  form.Show();
+
+  EXPECT_EQ(TextOf(Child(form, kName)), "given while hidden");
+  EXPECT_EQ(SendMessageW(Child(form, kOption), BM_GETCHECK, 0, 0), BST_INDETERMINATE);
+  EXPECT_EQ(SendMessageW(Child(form, kItems), LB_GETCOUNT, 0, 0), 2);
+  EXPECT_EQ(SendMessageW(Child(form, kItems), LB_GETCURSEL, 0, 0), 1);
+  const HWND label = Child(form, kAuto);
+  const HDC dc = GetDC(label);
+  const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  SIZE text{};
+  GetTextExtentPoint32W(dc, L"A longer label given while hidden", 33, &text);
+  SelectObject(dc, previous);
+  ReleaseDC(label, dc);
+  EXPECT_EQ(RectInParent(label).right - RectInParent(label).left, text.cx);
+
+  // Hiding and showing again keeps the same controls.
+  const HWND box = Child(form, kName);
+  form.Hide();
+  form.Show();
+  EXPECT_EQ(Child(form, kName), box);
 }
 
 TEST_F(WinFormFixture, LabelsWrapOnlyTextsThatDoNotFitOnOneLine) {

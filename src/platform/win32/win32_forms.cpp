@@ -59,8 +59,9 @@ class Win32FormWindow : public FormWindow {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT HandleCommand(WPARAM wparam, LPARAM lparam);
   LRESULT DefaultButtonId();
-  void Build(const std::vector<ControlState>& state);
-  void CreateControls(const std::vector<ControlState>& state);
+  void SetUpFrame();
+  void MakeControls();
+  void CreateControls();
   void CreateFonts();
   HFONT FontOf(const ControlSpec& control) const;
   void Layout();
@@ -73,6 +74,9 @@ class Win32FormWindow : public FormWindow {
   const FormSpec spec_;
   FormEvents& events_;
   std::vector<TwipRect> rects_;
+  // What the controls show until they are made; emptied once they are.
+  std::vector<ControlState> pending_;
+  bool controls_built_ = false;
   std::vector<std::pair<FontSpec, UniqueFont>> fonts_;  // per DPI; outlive the controls
   std::vector<UniqueBitmap> bitmaps_;                   // by control index
   std::vector<UniqueIcon> icons_;                       // by control index
@@ -94,7 +98,11 @@ DWORD ExStyleOf(const FormSpec& spec) {
 Win32FormWindow::Win32FormWindow(Win32FormBackend& backend, const FormSpec& spec,
                                  const std::string& caption,
                                  const std::vector<ControlState>& state, FormEvents& events)
-    : backend_(backend), spec_(spec), events_(events), rects_(ControlRects(spec)) {
+    : backend_(backend),
+      spec_(spec),
+      events_(events),
+      rects_(ControlRects(spec)),
+      pending_(state) {
   bitmaps_.resize(spec_.controls.size());
   icons_.resize(spec_.controls.size());
   controls_.assign(spec_.controls.size(), nullptr);
@@ -104,7 +112,7 @@ Win32FormWindow::Win32FormWindow(Win32FormBackend& backend, const FormSpec& spec
                   CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr), this);
   if (hwnd_ == nullptr) throw std::runtime_error("cannot create the window of " + spec_.name);
   try {
-    Build(state);
+    SetUpFrame();
   } catch (...) {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
@@ -112,7 +120,7 @@ Win32FormWindow::Win32FormWindow(Win32FormBackend& backend, const FormSpec& spec
   }
 }
 
-void Win32FormWindow::Build(const std::vector<ControlState>& state) {
+void Win32FormWindow::SetUpFrame() {
   dpi_ = GetDpiForWindow(hwnd_);
   if (dpi_ == 0) dpi_ = USER_DEFAULT_SCREEN_DPI;
   if (spec_.icon_resource != 0) {
@@ -122,10 +130,20 @@ void Win32FormWindow::Build(const std::vector<ControlState>& state) {
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   }
-  CreateFonts();
-  CreateControls(state);
-  Layout();
   PlaceWindow();
+}
+
+// A window that stays hidden, as most of the program's do, never makes its
+// controls: no fonts, no control library, no memory for them.
+void Win32FormWindow::MakeControls() {
+  if (controls_built_) return;
+  controls_built_ = true;  // once only, even when a control cannot be made
+  backend_.PrepareControls();
+  CreateFonts();
+  CreateControls();
+  pending_.clear();
+  pending_.shrink_to_fit();
+  Layout();
 }
 
 Win32FormWindow::~Win32FormWindow() {
@@ -162,7 +180,8 @@ HFONT Win32FormWindow::FontOf(const ControlSpec& control) const {
   return nullptr;
 }
 
-void Win32FormWindow::CreateControls(const std::vector<ControlState>& state) {
+void Win32FormWindow::CreateControls() {
+  const std::vector<ControlState>& state = pending_;
   // Siblings are stacked and tabbed in creation order: first the controls that
   // take the focus, by tab index; then pictures; labels last, under the rest.
   std::vector<int> order(spec_.controls.size());
@@ -305,6 +324,7 @@ void Win32FormWindow::PlaceWindow() {
 }
 
 void Win32FormWindow::SetVisible(bool visible) {
+  if (visible) MakeControls();
   ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
 }
 
@@ -313,6 +333,10 @@ void Win32FormWindow::SetCaption(const std::string& caption) {
 }
 
 void Win32FormWindow::ShowText(int control, const std::string& text) {
+  if (!controls_built_) {
+    pending_[control].text = text;
+    return;
+  }
   const HWND child = controls_[control];
   if (child == nullptr) return;
   SetWindowTextW(child, Wide(text).c_str());
@@ -320,11 +344,20 @@ void Win32FormWindow::ShowText(int control, const std::string& text) {
 }
 
 void Win32FormWindow::ShowValue(int control, int value) {
+  if (!controls_built_) {
+    pending_[control].value = value;
+    return;
+  }
   SendMessageW(controls_[control], BM_SETCHECK, static_cast<WPARAM>(value), 0);
 }
 
 void Win32FormWindow::ShowEntries(int control, const std::vector<std::string>& entries,
                                   int selected) {
+  if (!controls_built_) {
+    pending_[control].entries = entries;
+    pending_[control].selected = selected;
+    return;
+  }
   const HWND list = controls_[control];
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   for (const std::string& entry : entries)
@@ -333,6 +366,10 @@ void Win32FormWindow::ShowEntries(int control, const std::vector<std::string>& e
 }
 
 void Win32FormWindow::ShowSelection(int control, int selected) {
+  if (!controls_built_) {
+    pending_[control].selected = selected;
+    return;
+  }
   SendMessageW(controls_[control], LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
 }
 
@@ -474,12 +511,14 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_DPICHANGED: {
       dpi_ = HIWORD(wparam);
-      CreateFonts();
-      for (std::size_t i = 0; i < controls_.size(); ++i)
-        if (controls_[i] != nullptr)
-          SendMessageW(controls_[i], WM_SETFONT,
-                       reinterpret_cast<WPARAM>(FontOf(spec_.controls[i])), TRUE);
-      Layout();
+      if (controls_built_) {
+        CreateFonts();
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+          if (controls_[i] != nullptr)
+            SendMessageW(controls_[i], WM_SETFONT,
+                         reinterpret_cast<WPARAM>(FontOf(spec_.controls[i])), TRUE);
+        Layout();
+      }
       const RECT* suggested = reinterpret_cast<const RECT*>(lparam);
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
                    suggested->right - suggested->left, suggested->bottom - suggested->top,
@@ -563,8 +602,12 @@ Win32FormBackend::Win32FormBackend(HINSTANCE resources) : resources_(resources) 
   owner_class.hInstance = GetModuleHandleW(nullptr);
   owner_class.lpszClassName = L"VexmiraTaskbarlessOwner";
   RegisterClassExW(&owner_class);
+}
+
+void Win32FormBackend::PrepareControls() {
+  if (common_controls_ready_) return;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
+  common_controls_ready_ = InitCommonControlsEx(&controls) != FALSE;
 }
 
 HWND Win32FormBackend::TaskbarlessOwner() {

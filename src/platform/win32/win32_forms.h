@@ -26,9 +26,12 @@ class Win32FormBackend : public FormBackend {
   // The hidden owner that keeps windows without a taskbar button off the taskbar.
   HWND TaskbarlessOwner();
   HINSTANCE resources() const { return resources_; }
+  // Readies the control library before a window makes its first controls.
+  void PrepareControls();
 
  private:
   HINSTANCE resources_;
+  bool common_controls_ready_ = false;
   UniqueWindow taskbarless_owner_;
 };
 
@@ -36,7 +39,8 @@ class Win32FormBackend : public FormBackend {
 bool IsFormWindow(HWND window);
 
 // The window of a form's control, by its index in FormSpec::controls; nullptr
-// for a line or when the form has no window.
+// for a line, when the form has no window, or before its window is first shown
+// (a window makes its controls when it is first shown).
 HWND ControlWindow(WindowId form, int control);
 
 }  // namespace vexmira::win32
