@@ -4,18 +4,13 @@
 #include <commdlg.h>
 
 #include "platform/win32/gdi_handles.h"
+#include "platform/win32/system_library.h"
 #include "platform/win32/wide.h"
 
 namespace vexmira::win32 {
 namespace {
 
 HWND WindowOf(WindowId id) { return reinterpret_cast<HWND>(id); }
-
-template <typename Function>
-Function* Entry(HMODULE library, const char* name) {
-  // Through a generic function pointer: GetProcAddress's own type does not match.
-  return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
 
 }  // namespace
 
@@ -24,9 +19,9 @@ void Win32MessageBoxes::Show(WindowId owner, const std::string& text, const std:
 }
 
 OpenFileResult Win32FileDialogs::OpenFile(const OpenFileRequest& request) {
-  if (!library_) library_.reset(LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
-  const auto open_file = Entry<decltype(GetOpenFileNameW)>(library_.get(), "GetOpenFileNameW");
-  const auto last_error = Entry<decltype(CommDlgExtendedError)>(library_.get(), "CommDlgExtendedError");
+  if (!library_) library_ = LoadSystemLibrary(L"comdlg32.dll");
+  const auto open_file = LibraryEntry<decltype(GetOpenFileNameW)>(library_.get(), "GetOpenFileNameW");
+  const auto last_error = LibraryEntry<decltype(CommDlgExtendedError)>(library_.get(), "CommDlgExtendedError");
   if (open_file == nullptr || last_error == nullptr)
     return {OpenFileOutcome::Failed, "", "the open-file dialog is not available"};
 
