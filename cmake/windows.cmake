@@ -1,11 +1,12 @@
 # Windows tree: the real program, its platform layer and the tests that run under Wine.
 set(WIN32_LIBS user32 gdi32 shell32 ole32 oleaut32 wbemuuid advapi32 comctl32 uuid)
-# COM is needed only to end processes (and by some shell handlers): the program
-# imports ole32 and oleaut32 on first use, which keeps them and the RPC stack
-# out of every start and of the idle process.
-set(COM_LIBS ole32 oleaut32)
+# Libraries the program imports on first use, which keeps them out of every start
+# and of the idle process: COM (ole32, oleaut32 and the RPC stack) is needed only
+# to end processes and by some shell handlers; the control library only once a
+# window is first shown; the shell only to start a browser or open a page.
+set(ON_USE_LIBS ole32 oleaut32 comctl32 shell32)
 set(PLATFORM_LIBS ${WIN32_LIBS})
-list(REMOVE_ITEM PLATFORM_LIBS ${COM_LIBS})
+list(REMOVE_ITEM PLATFORM_LIBS ${ON_USE_LIBS})
 
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 if(NOT MSVC)
@@ -19,12 +20,13 @@ target_link_libraries(vexmira_win32 PUBLIC vexmira_core ${PLATFORM_LIBS})
 
 add_executable(vexmira WIN32 src/app/main.cpp res/vexmira.rc)
 if(MSVC)
-  target_link_libraries(vexmira PRIVATE vexmira_win32 ${COM_LIBS} delayimp)
-  target_link_options(vexmira PRIVATE /DELAYLOAD:ole32.dll /DELAYLOAD:oleaut32.dll)
+  target_link_libraries(vexmira PRIVATE vexmira_win32 ${ON_USE_LIBS} delayimp)
+  target_link_options(vexmira PRIVATE /DELAYLOAD:ole32.dll /DELAYLOAD:oleaut32.dll
+                      /DELAYLOAD:comctl32.dll /DELAYLOAD:shell32.dll)
 else()
   # Delay-import libraries made from the short lists of the calls the program makes.
   set(DELAY_LIBS)
-  foreach(dll IN LISTS COM_LIBS)
+  foreach(dll IN LISTS ON_USE_LIBS)
     set(delay_lib ${CMAKE_BINARY_DIR}/lib${dll}_delay.a)
     add_custom_command(OUTPUT ${delay_lib}
       COMMAND ${CMAKE_DLLTOOL} --input-def ${CMAKE_SOURCE_DIR}/cmake/delayload/${dll}.def
@@ -58,7 +60,7 @@ file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 if(WIN_TEST_SOURCES)
   add_executable(win_tests ${WIN_TEST_SOURCES} ${TEST_SUPPORT_SOURCES} tests/win/test_resources.rc)
   target_include_directories(win_tests PRIVATE tests)
-  target_link_libraries(win_tests PRIVATE vexmira_win32 ${COM_LIBS} GTest::gtest_main)
+  target_link_libraries(win_tests PRIVATE vexmira_win32 ${ON_USE_LIBS} GTest::gtest_main)
   target_compile_definitions(win_tests PRIVATE VEXMIRA_TOOLS_DIR="${CMAKE_BINARY_DIR}/tools")
   gtest_discover_tests(win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endif()

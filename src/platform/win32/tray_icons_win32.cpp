@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/win32/system_library.h"
 #include "platform/win32/wide.h"
 
 namespace vexmira::win32 {
@@ -18,6 +19,16 @@ NOTIFYICONDATAW RecordFor(WindowId window) {
   data.hWnd = reinterpret_cast<HWND>(window);
   data.uID = kIconId;
   return data;
+}
+
+// The shell library and what it pulls in take about 1 MiB under Wine, while a
+// program that sits in the tray calls it once to add its icon and once to
+// delete it: it is loaded for each call only (and stays when searches have
+// loaded it for good).
+bool NotifyShell(DWORD message, NOTIFYICONDATAW& data) {
+  const UniqueLibrary shell = LoadSystemLibrary(L"shell32.dll");
+  const auto notify = LibraryEntry<decltype(Shell_NotifyIconW)>(shell.get(), "Shell_NotifyIconW");
+  return notify != nullptr && notify(message, &data) != FALSE;
 }
 
 }  // namespace
@@ -40,12 +51,12 @@ bool Win32TrayIcons::Add(WindowId window, const std::string& tip) {
   const std::size_t length = std::min(text.size(), std::size(data.szTip) - 1);
   std::copy_n(text.begin(), length, data.szTip);
   data.szTip[length] = L'\0';
-  return Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+  return NotifyShell(NIM_ADD, data);
 }
 
 bool Win32TrayIcons::Delete(WindowId window) {
   NOTIFYICONDATAW data = RecordFor(window);
-  return Shell_NotifyIconW(NIM_DELETE, &data) != FALSE;
+  return NotifyShell(NIM_DELETE, data);
 }
 
 std::uint32_t Win32TrayIcons::TaskbarCreatedMessage() {
