@@ -79,8 +79,11 @@ class Bench:
             figures["show_v"].append(program.show_us("ctrl+alt+S", SEARCH_CAPTION))
             figures["enter_v"].append(self.search()[0])
             if searches > 1:
+                probe(self.prefix, "press", "alt+F4")  # the search window closes
+                figures["warm_v"].append(program.idle_memory())
+                program.show_us("ctrl+alt+S", SEARCH_CAPTION)
                 self.search(searches - 1)
-                probe(self.prefix, "press", "alt+F4")  # the search window hides
+                probe(self.prefix, "press", "alt+F4")
                 figures["after_v"].append(program.idle_memory())
         finally:
             program.end()
@@ -133,15 +136,22 @@ class Bench:
                       median(_part(f["idle_b"], part)), unit="KiB",
                       target="<= +1 MiB" if part == "VmRSS" else None,
                       limit=MIB if part == "VmRSS" else None)
-        table.add(f"memory after {self.searches} searches (one run)", median(_part(f["after_v"], "VmRSS")),
+        table.add("memory after the first search (one run)", median(_part(f["warm_v"], "VmRSS")),
                   median(_part(f["idle_v"], "VmRSS")), unit="KiB")
+        table.add(f"memory after {self.searches} searches (one run)", median(_part(f["after_v"], "VmRSS")),
+                  median(_part(f["warm_v"], "VmRSS")), unit="KiB")
         table.add("executable size", VEXMIRA_EXE.stat().st_size, BASELINE_EXE.stat().st_size,
                   unit="B", target="<= 1 MiB")
         table.note("Times: the probe (bench/probe.cpp) inside Wine; start-up from CreateProcess to "
-                   "the program's ready event, which both programs set once their hotkeys are registered; hotkey by SendInput to IsWindowVisible; Enter by "
+                   "the program's ready event, which both programs set once their hotkeys are "
+                   "registered; hotkey by SendInput to IsWindowVisible (the first showing, which "
+                   "makes the window's controls and loads the control library); Enter by "
                    "SendInput to the recorder's own start time.")
-        table.note("Baseline for Enter: the recorder started by CreateProcess straight away; for "
-                   f"memory after searches: the program's own idle memory (so the difference is growth).")
+        table.note("Baseline for Enter: the recorder started by CreateProcess straight away. "
+                   "Memory after the first search (search window closed again) is set against "
+                   "the program's own idle memory: the difference is what the first window and "
+                   "search load (the control library, the shell). Memory after all searches is "
+                   "set against that: the difference is growth.")
         table.note("Where the idle memory difference goes (first run, resident KiB per mapping, "
                    "program - baseline): " + _mapping_difference(f["mappings_v"][0], f["mappings_b"][0]))
         left = {n: max(f[f"left{n}"], default=None) for n in IDLER_COUNTS}
