@@ -1,6 +1,10 @@
 """The measurements: each run starts the baseline and the program afresh in one Wine
-prefix, so both see the same machine at the same moment; figures are medians."""
+prefix, so both see the same machine at the same moment; figures are medians. Times
+swing by tens of milliseconds on a busy machine, so the two timed targets are taken
+as many back-to-back pairs (baseline and program one right after the other, in
+alternating order), and their difference is the median of the pairs' differences."""
 import shutil
+import statistics
 import time
 
 from harness import BASELINE_EXE, TOOLS, VEXMIRA_EXE, RecorderLog, WinePrefix, windows_path
@@ -17,12 +21,14 @@ GOOGLE = "https://www.google.com/search?q="
 MIB = 1024  # KiB
 IDLER_COUNTS = (3, 20)
 KILL_RUNS = 3  # starting 20 idlers per run is what makes these slow
+ENTER_PAIRS_PER_RUN = 6
 
 
 class Bench:
-    def __init__(self, runs, searches):
+    def __init__(self, runs, searches, startup_pairs):
         self.runs = runs
         self.searches = searches
+        self.startup_pairs = startup_pairs
         self.prefix = WinePrefix.fresh("bench")
         self.log = RecorderLog(self.prefix.logs / "recorder.jsonl")
         self.prefix.env["VEXMIRA_RECORDER_LOG"] = windows_path(self.log.path)
@@ -49,17 +55,32 @@ class Bench:
     def baseline_run(self, figures):
         program = Running(self.prefix, BASELINE_EXE, "alt+Q")
         try:
-            figures["startup_b"].append(program.startup_us)
             figures["idle_b"].append(program.idle_memory())
             figures["mappings_b"].append(program.mappings)
             figures["show_b"].append(program.show_us("ctrl+alt+B", BASELINE_CAPTION))
         finally:
             program.end()
-        # The least a search can cost: the browser started straight away.
+
+    def launch(self):
+        """The least a search can cost: the browser started straight away. Answers the
+        microseconds to its start."""
         before = len(self.log.entries())
         sent = probe(self.prefix, "launch", windows_path(RECORDER_EXE), f'{GOOGLE}"{PHRASE}" ',
                      windows_path(self.log.path))["sent_ns"][0]
-        figures["enter_b"].append((self.log.wait_for(before + 1)[before]["time_ns"] - sent) / 1000)
+        return (self.log.wait_for(before + 1)[before]["time_ns"] - sent) / 1000
+
+    def startup_pair(self, figures, program_first):
+        sides = [("v", VEXMIRA_EXE, "alt+I"), ("b", BASELINE_EXE, "alt+Q")]
+        for side, exe, quit_keys in sides if program_first else sides[::-1]:
+            program = Running(self.prefix, exe, quit_keys)
+            program.end()
+            figures[f"startup_{side}"].append(program.startup_us)
+
+    def warm_up(self):
+        """The first start in a new prefix is far slower than any later one: once each,
+        not counted."""
+        self.startup_pair(_Figures(), program_first=True)
+        self.launch()
 
     def search(self, count=1):
         """Presses Enter count times in the search window; answers the microseconds from
@@ -73,16 +94,18 @@ class Bench:
     def program_run(self, figures, searches):
         program = Running(self.prefix, VEXMIRA_EXE, "alt+I")
         try:
-            figures["startup_v"].append(program.startup_us)
             figures["idle_v"].append(program.idle_memory())
             figures["mappings_v"].append(program.mappings)
             figures["show_v"].append(program.show_us("ctrl+alt+S", SEARCH_CAPTION))
-            figures["enter_v"].append(self.search()[0])
+            figures["first_enter_v"].append(self.search()[0])
+            for _ in range(ENTER_PAIRS_PER_RUN):
+                figures["enter_b"].append(self.launch())
+                figures["enter_v"].append(self.search()[0])
             if searches > 1:
                 probe(self.prefix, "press", "alt+F4")  # the search window closes
                 figures["warm_v"].append(program.idle_memory())
                 program.show_us("ctrl+alt+S", SEARCH_CAPTION)
-                self.search(searches - 1)
+                self.search(searches)
                 probe(self.prefix, "press", "alt+F4")
                 figures["after_v"].append(program.idle_memory())
         finally:
@@ -109,10 +132,13 @@ class Bench:
 
     def measure(self, table_type):
         figures = _Figures()
+        self.warm_up()
         for run in range(self.runs):
             self.baseline_run(figures)
             # The long series of searches once: it takes as long as all the rest.
             self.program_run(figures, self.searches if run == 0 else 1)
+        for pair in range(self.startup_pairs):
+            self.startup_pair(figures, program_first=pair % 2 == 0)
         self.remember(kill=True)
         for idlers in IDLER_COUNTS:
             for _ in range(min(self.runs, KILL_RUNS)):
@@ -121,12 +147,18 @@ class Bench:
         return self.table(table_type, figures)
 
     def table(self, table_type, f):
-        table = table_type(f"Vexmira against the baseline, medians of {self.runs} runs", self.runs)
-        table.add("start-up to hotkeys registered", median(f["startup_v"]), median(f["startup_b"]),
+        table = table_type(f"Vexmira against the baseline, medians of {self.runs} runs "
+                           "(of the pairs where a row says so)", self.runs)
+        table.add(f"start-up to hotkeys registered ({len(f['startup_v'])} pairs)",
+                  median(f["startup_v"]), median(f["startup_b"]),
+                  difference=_paired_difference(f["startup_v"], f["startup_b"]),
                   target="<= +20 ms", limit=20_000)
         table.add("hotkey to window visible", median(f["show_v"]), median(f["show_b"]))
-        table.add("Enter to browser started", median(f["enter_v"]), median(f["enter_b"]),
+        table.add(f"Enter to browser started ({len(f['enter_v'])} pairs)", median(f["enter_v"]),
+                  median(f["enter_b"]), difference=_paired_difference(f["enter_v"], f["enter_b"]),
                   target="<= +10 ms", limit=10_000)
+        table.add("  the first search of a run (loads the shell)", median(f["first_enter_v"]),
+                  median(f["enter_b"]))
         for idlers in IDLER_COUNTS:
             table.add(f"  with kill option, {idlers} to end ({min(self.runs, KILL_RUNS)} runs)", median(f[f"kill{idlers}"]),
                       median(f["enter_b"]))
@@ -136,10 +168,13 @@ class Bench:
                       median(_part(f["idle_b"], part)), unit="KiB",
                       target="<= +1 MiB" if part == "VmRSS" else None,
                       limit=MIB if part == "VmRSS" else None)
-        table.add("memory after the first search (one run)", median(_part(f["warm_v"], "VmRSS")),
-                  median(_part(f["idle_v"], "VmRSS")), unit="KiB")
-        table.add(f"memory after {self.searches} searches (one run)", median(_part(f["after_v"], "VmRSS")),
-                  median(_part(f["warm_v"], "VmRSS")), unit="KiB")
+        warm = 1 + ENTER_PAIRS_PER_RUN
+        table.add(f"memory after the first {warm} searches (one run)",
+                  median(_part(f["warm_v"], "VmRSS")), median(_part(f["idle_v"], "VmRSS")),
+                  unit="KiB")
+        table.add(f"memory after {warm + self.searches} searches (one run)",
+                  median(_part(f["after_v"], "VmRSS")), median(_part(f["warm_v"], "VmRSS")),
+                  unit="KiB")
         table.add("executable size", VEXMIRA_EXE.stat().st_size, BASELINE_EXE.stat().st_size,
                   unit="B", target="<= 1 MiB")
         table.note("Times: the probe (bench/probe.cpp) inside Wine; start-up from CreateProcess to "
@@ -148,10 +183,15 @@ class Bench:
                    "makes the window's controls and loads the control library); Enter by "
                    "SendInput to the recorder's own start time.")
         table.note("Baseline for Enter: the recorder started by CreateProcess straight away. "
-                   "Memory after the first search (search window closed again) is set against "
+                   "Time differences of rows with pairs: the median of the pairs' differences. "
+                   "Memory after the first searches (search window closed again) is set against "
                    "the program's own idle memory: the difference is what the first window and "
                    "search load (the control library, the shell). Memory after all searches is "
                    "set against that: the difference is growth.")
+        table.note("Spread of the paired times (25th to 75th percentile, ms): " + "; ".join(
+            f"{name}: program {_quartiles(f[key + '_v'])}, baseline {_quartiles(f[key + '_b'])}, "
+            f"differences {_quartiles([v - b for v, b in zip(f[key + '_v'], f[key + '_b'])])}"
+            for name, key in (("start-up", "startup"), ("Enter", "enter"))))
         table.note("Where the idle memory difference goes (first run, resident KiB per mapping, "
                    "program - baseline): " + _mapping_difference(f["mappings_v"][0], f["mappings_b"][0]))
         left = {n: max(f[f"left{n}"], default=None) for n in IDLER_COUNTS}
@@ -174,6 +214,17 @@ def _mapping_difference(program, baseline, shown=12):
                   for name in set(program) | set(baseline)}
     largest = sorted(difference.items(), key=lambda item: -abs(item[1]))[:shown]
     return ", ".join(f"{name} {kib:+d}" for name, kib in largest)
+
+
+def _quartiles(microseconds):
+    if len(microseconds) < 2:
+        return "-"
+    low, _, high = statistics.quantiles(microseconds, n=4)
+    return f"{low / 1000:.1f} to {high / 1000:.1f}"
+
+
+def _paired_difference(program, baseline):
+    return median([p - b for p, b in zip(program, baseline)])
 
 
 def _part(readings, name):

@@ -31,10 +31,13 @@ class Table:
         self.rows = []
         self.notes = []
 
-    def add(self, what, program, baseline=None, unit="ms", target=None, limit=None):
+    def add(self, what, program, baseline=None, unit="ms", target=None, limit=None,
+            difference=None):
         """limit: the largest difference the target allows (same unit as the figures),
-        or None; a row without a baseline compares `program` itself with the limit."""
-        self.rows.append((what, program, baseline, unit, target, limit))
+        or None; a row without a baseline compares `program` itself with the limit.
+        difference: when given, shown and judged instead of program - baseline (the
+        median of paired differences, say)."""
+        self.rows.append((what, program, baseline, unit, target, limit, difference))
 
     def note(self, text):
         self.notes.append(text)
@@ -42,8 +45,9 @@ class Table:
     def render(self):
         header = ("measure", "vexmira", "baseline", "difference", "target", "")
         lines = [header]
-        for what, program, baseline, unit, target, limit in self.rows:
-            difference = None if program is None or baseline is None else program - baseline
+        for what, program, baseline, unit, target, limit, difference in self.rows:
+            if difference is None and program is not None and baseline is not None:
+                difference = program - baseline
             compared = difference if baseline is not None else program
             verdict = ""
             if limit is not None and compared is not None:

@@ -30,6 +30,8 @@ def in_own_session():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5, help="runs per figure (default 5)")
+    parser.add_argument("--pairs", type=int, default=20,
+                        help="back-to-back start-up pairs (default 20)")
     parser.add_argument("--searches", type=int, default=200,
                         help="searches before the second memory reading (default 200)")
     options = parser.parse_args()
@@ -42,7 +44,7 @@ def main():
         if not exe.is_file():
             sys.exit(f"{exe} is missing: cmake --preset windows && cmake --build --preset windows")
     started = time.monotonic()
-    bench = Bench(options.runs, options.searches)
+    bench = Bench(options.runs, options.searches, options.pairs)
     try:
         table = bench.measure(Table)
     finally:
