@@ -8,6 +8,7 @@
 #include "platform/win32/wide.h"
 #include "settings/configuration_window.h"
 #include "no_registry.h"
+#include "text_extent.h"
 
 namespace vexmira::win32 {
 namespace {
@@ -51,15 +52,6 @@ struct ConfigurationWindowOnScreen : ::testing::Test {
     MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
   }
-  SIZE Extent(HWND control, const std::wstring& text) {
-    const HDC dc = GetDC(control);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    return size;
-  }
 };
 
 TEST_F(ConfigurationWindowOnScreen, FixedDialogOfTheDeclaredClientSize) {
@@ -80,8 +72,8 @@ TEST_F(ConfigurationWindowOnScreen, EachLetterBoxCoversTheSOfItsSentenceAndTakes
     const HWND box = Child(box_name);
     const RECT label_rect = RectOf(label);
     const RECT box_rect = RectOf(box);
-    const int s_left = label_rect.left + Extent(label, L"Press Ctrl+Alt+").cx;
-    const int s_right = s_left + Extent(label, L"S").cx;
+    const int s_left = label_rect.left + TextExtent(label, L"Press Ctrl+Alt+").cx;
+    const int s_right = s_left + TextExtent(label, L"S").cx;
     EXPECT_LE(box_rect.left, s_left) << box_name;
     EXPECT_GE(box_rect.right, s_right) << box_name;
     EXPECT_EQ(box_rect.top, label_rect.top) << box_name;
@@ -115,7 +107,7 @@ TEST_F(ConfigurationWindowOnScreen, SelfSizingLabelsShowTheirWholeText) {
     wchar_t text[128] = {};
     GetWindowTextW(label, text, 128);
     const RECT rect = RectOf(label);
-    const SIZE extent = Extent(label, text);
+    const SIZE extent = TextExtent(label, text);
     EXPECT_GE(rect.right - rect.left, extent.cx) << name;
     EXPECT_GE(rect.bottom - rect.top, extent.cy) << name;
     EXPECT_LE(rect.right, client.right) << name;

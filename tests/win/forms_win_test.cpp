@@ -8,6 +8,7 @@
 #include "platform/win32/message_loop.h"
 #include "platform/win32/win32_forms.h"
 #include "platform/win32/wide.h"
+#include "text_extent.h"
 
 namespace vexmira::win32 {
 namespace {
@@ -122,12 +123,7 @@ TEST_F(WinFormFixture, AutoSizeLabelTakesTheSizeOfItsText) {
   Form form(TestForm(), backend);
   form.Show();
   const HWND label = Child(form, kAuto);
-  const HDC dc = GetDC(label);
-  const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-  SIZE text{};
-  GetTextExtentPoint32W(dc, L"A label that sizes itself", 25, &text);
-  SelectObject(dc, previous);
-  ReleaseDC(label, dc);
+  const SIZE text = TextExtent(label, L"A label that sizes itself");
   const RECT rect = RectInParent(label);
   EXPECT_EQ(rect.right - rect.left, text.cx);
   EXPECT_EQ(rect.bottom - rect.top, text.cy);
@@ -153,14 +149,8 @@ TEST_F(WinFormFixture, AHiddenFormMakesItsControlsWhenFirstShownWithWhatItWasGiv
   EXPECT_EQ(SendMessageW(Child(form, kOption), BM_GETCHECK, 0, 0), BST_INDETERMINATE);
   EXPECT_EQ(SendMessageW(Child(form, kItems), LB_GETCOUNT, 0, 0), 2);
   EXPECT_EQ(SendMessageW(Child(form, kItems), LB_GETCURSEL, 0, 0), 1);
-  const HWND label = Child(form, kAuto);
-  const HDC dc = GetDC(label);
-  const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-  SIZE text{};
-  GetTextExtentPoint32W(dc, L"A longer label given while hidden", 33, &text);
-  SelectObject(dc, previous);
-  ReleaseDC(label, dc);
-  EXPECT_EQ(RectInParent(label).right - RectInParent(label).left, text.cx);
+  const RECT label = RectInParent(Child(form, kAuto));
+  EXPECT_EQ(label.right - label.left, TextExtent(Child(form, kAuto), L"A longer label given while hidden").cx);
 
   // Hiding and showing again keeps the same controls.
   const HWND box = Child(form, kName);
