@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <map>
 #include <numeric>
+#include <optional>
 
 #include "platform/form_layout.h"
 #include "platform/win32/wide.h"
@@ -36,6 +36,66 @@ std::string WindowText(HWND window) {
   return Narrow(text);
 }
 
+// Siblings are stacked and tabbed in creation order: first the controls that
+// take the focus, by tab index; then pictures; labels last, under the rest.
+std::vector<int> CreationOrder(const FormSpec& spec) {
+  std::vector<int> order(spec.controls.size());
+  std::iota(order.begin(), order.end(), 0);
+  auto layer = [&spec](int i) {
+    const ControlKind kind = spec.controls[i].kind;
+    if (TakesFocus(kind)) return 0;
+    return kind == ControlKind::Picture ? 1 : 2;
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    if (layer(a) != layer(b)) return layer(a) < layer(b);
+    return layer(a) == 0 && spec.controls[a].tab_index < spec.controls[b].tab_index;
+  });
+  return order;
+}
+
+struct ControlClass {
+  const wchar_t* name;
+  DWORD style;
+  DWORD ex_style;
+};
+
+// The window class and styles a control is made with; none for a line.
+std::optional<ControlClass> ClassOf(const ControlSpec& control) {
+  // Without clipping, a label repainting later draws over a text box stacked above it.
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  switch (control.kind) {
+    case ControlKind::Label:
+      return ControlClass{L"STATIC", kChild | SS_LEFT | SS_NOTIFY, 0};
+    case ControlKind::TextBox:
+      return ControlClass{L"EDIT", kChild | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+                          WS_EX_CLIENTEDGE};
+    case ControlKind::Button:
+      return ControlClass{
+          L"BUTTON",
+          kChild | WS_TABSTOP | (control.default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0};
+    case ControlKind::CheckBox:
+      // The form decides the value, so not "auto".
+      return ControlClass{L"BUTTON", kChild | WS_TABSTOP | BS_3STATE, 0};
+    case ControlKind::ListBox:
+      return ControlClass{L"LISTBOX",
+                          kChild | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                          WS_EX_CLIENTEDGE};
+    case ControlKind::Picture:
+      return ControlClass{L"STATIC", kChild | SS_OWNERDRAW | SS_NOTIFY,
+                          control.border ? static_cast<DWORD>(WS_EX_CLIENTEDGE) : 0};
+    case ControlKind::Line:
+      break;
+  }
+  return std::nullopt;
+}
+
+void FillList(HWND list, const std::vector<std::string>& entries, int selected) {
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  for (const std::string& entry : entries)
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
+  SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
 class Win32FormWindow : public FormWindow {
  public:
   Win32FormWindow(Win32FormBackend& backend, const FormSpec& spec, const std::string& caption,
@@ -58,10 +118,13 @@ class Win32FormWindow : public FormWindow {
                                    UINT_PTR subclass, DWORD_PTR data);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT HandleCommand(WPARAM wparam, LPARAM lparam);
+  LRESULT Activated(UINT message, WPARAM wparam, LPARAM lparam);
+  void DpiChanged(UINT dpi, const RECT& suggested);
   LRESULT DefaultButtonId();
   void SetUpFrame();
   void MakeControls();
   void CreateControls();
+  void Fill(int index, const ControlState& state);
   void CreateFonts();
   HFONT FontOf(const ControlSpec& control) const;
   void Layout();
@@ -181,87 +244,46 @@ HFONT Win32FormWindow::FontOf(const ControlSpec& control) const {
 }
 
 void Win32FormWindow::CreateControls() {
-  const std::vector<ControlState>& state = pending_;
-  // Siblings are stacked and tabbed in creation order: first the controls that
-  // take the focus, by tab index; then pictures; labels last, under the rest.
-  std::vector<int> order(spec_.controls.size());
-  std::iota(order.begin(), order.end(), 0);
-  auto layer = [this](int i) {
-    const ControlKind kind = spec_.controls[i].kind;
-    if (TakesFocus(kind)) return 0;
-    return kind == ControlKind::Picture ? 1 : 2;
-  };
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    if (layer(a) != layer(b)) return layer(a) < layer(b);
-    return layer(a) == 0 && spec_.controls[a].tab_index < spec_.controls[b].tab_index;
-  });
-
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  for (int i : order) {
+  for (int i : CreationOrder(spec_)) {
     const ControlSpec& control = spec_.controls[i];
-    const wchar_t* window_class = L"STATIC";
-    // Without clipping, a label repainting later draws over a text box stacked above it.
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-    DWORD ex_style = 0;
-    switch (control.kind) {
-      case ControlKind::Label:
-        style |= SS_LEFT | SS_NOTIFY;
-        break;
-      case ControlKind::TextBox:
-        window_class = L"EDIT";
-        style |= WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
-        ex_style = WS_EX_CLIENTEDGE;
-        break;
-      case ControlKind::Button:
-        window_class = L"BUTTON";
-        style |= WS_TABSTOP | (control.default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        break;
-      case ControlKind::CheckBox:
-        window_class = L"BUTTON";
-        style |= WS_TABSTOP | BS_3STATE;  // the form decides the value, so not "auto"
-        break;
-      case ControlKind::ListBox:
-        window_class = L"LISTBOX";
-        style |= WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-        ex_style = WS_EX_CLIENTEDGE;
-        break;
-      case ControlKind::Picture:
-        style |= SS_OWNERDRAW | SS_NOTIFY;
-        if (control.border) ex_style = WS_EX_CLIENTEDGE;
-        break;
-      case ControlKind::Line:
-        continue;  // painted by the form
-    }
+    const std::optional<ControlClass> made_as = ClassOf(control);
+    if (!made_as) continue;  // lines are painted by the form
     const std::wstring text =
-        control.kind == ControlKind::Picture ? std::wstring() : Wide(state[i].text);
+        control.kind == ControlKind::Picture ? std::wstring() : Wide(pending_[i].text);
     const HWND child = CreateWindowExW(
-        ex_style, window_class, text.c_str(), style, 0, 0, 0, 0, hwnd_,
+        made_as->ex_style, made_as->name, text.c_str(), made_as->style, 0, 0, 0, 0, hwnd_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), instance, nullptr);
     if (child == nullptr)
       throw std::runtime_error("cannot create control " + control.name + " of " + spec_.name);
     controls_[i] = child;
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control)), FALSE);
-    switch (control.kind) {
-      case ControlKind::TextBox:
-        SetWindowSubclass(child, EditProc, kEditSubclassId, reinterpret_cast<DWORD_PTR>(this));
-        break;
-      case ControlKind::CheckBox:
-        SendMessageW(child, BM_SETCHECK, static_cast<WPARAM>(state[i].value), 0);
-        break;
-      case ControlKind::ListBox:
-        for (const std::string& entry : state[i].entries)
-          SendMessageW(child, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
-        SendMessageW(child, LB_SETCURSEL, static_cast<WPARAM>(state[i].selected), 0);
-        break;
-      case ControlKind::Picture:
-        if (control.picture == PictureKind::Bitmap)
-          bitmaps_[i].reset(static_cast<HBITMAP>(
-              LoadImageW(backend_.resources(), MAKEINTRESOURCEW(control.resource_id),
-                         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-        break;
-      default:
-        break;
-    }
+    Fill(i, pending_[i]);
+  }
+}
+
+// What a new control shows beyond its text, and what it needs of this window.
+void Win32FormWindow::Fill(int index, const ControlState& state) {
+  const ControlSpec& control = spec_.controls[index];
+  const HWND child = controls_[index];
+  switch (control.kind) {
+    case ControlKind::TextBox:
+      SetWindowSubclass(child, EditProc, kEditSubclassId, reinterpret_cast<DWORD_PTR>(this));
+      break;
+    case ControlKind::CheckBox:
+      SendMessageW(child, BM_SETCHECK, static_cast<WPARAM>(state.value), 0);
+      break;
+    case ControlKind::ListBox:
+      FillList(child, state.entries, state.selected);
+      break;
+    case ControlKind::Picture:
+      if (control.picture == PictureKind::Bitmap)
+        bitmaps_[index].reset(static_cast<HBITMAP>(
+            LoadImageW(backend_.resources(), MAKEINTRESOURCEW(control.resource_id),
+                       IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+      break;
+    default:
+      break;
   }
 }
 
@@ -358,11 +380,7 @@ void Win32FormWindow::ShowEntries(int control, const std::vector<std::string>& e
     pending_[control].selected = selected;
     return;
   }
-  const HWND list = controls_[control];
-  SendMessageW(list, LB_RESETCONTENT, 0, 0);
-  for (const std::string& entry : entries)
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
-  SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  FillList(controls_[control], entries, selected);
 }
 
 void Win32FormWindow::ShowSelection(int control, int selected) {
@@ -468,6 +486,33 @@ void Win32FormWindow::DrawPicture(const DRAWITEMSTRUCT& item) {
   DeleteDC(memory);
 }
 
+// The focus comes back to the control that had it, else to the first in the tab order.
+LRESULT Win32FormWindow::Activated(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (LOWORD(wparam) == WA_INACTIVE) {
+    last_focus_ = GetFocus();
+    return 0;
+  }
+  HWND focus = last_focus_;
+  if (focus == nullptr || !IsChild(hwnd_, focus)) focus = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+  if (focus == nullptr) return DefWindowProcW(hwnd_, message, wparam, lparam);
+  SetFocus(focus);
+  return 0;
+}
+
+void Win32FormWindow::DpiChanged(UINT dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  if (controls_built_) {
+    CreateFonts();
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+      if (controls_[i] != nullptr)
+        SendMessageW(controls_[i], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(FontOf(spec_.controls[i])), TRUE);
+    Layout();
+  }
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 LRESULT Win32FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   if (const std::optional<std::intptr_t> answer = events_.Message(message, wparam, lparam))
     return static_cast<LRESULT>(*answer);
@@ -480,16 +525,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       events_.UserClosed();  // unload or hide, as the form says
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wparam) == WA_INACTIVE) {
-        last_focus_ = GetFocus();
-      } else {
-        HWND focus = last_focus_;
-        if (focus == nullptr || !IsChild(hwnd_, focus))
-          focus = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
-        if (focus == nullptr) return DefWindowProcW(hwnd_, message, wparam, lparam);
-        SetFocus(focus);
-      }
-      return 0;
+      return Activated(message, wparam, lparam);
     case WM_CTLCOLORSTATIC: {
       const HWND child = reinterpret_cast<HWND>(lparam);
       const HDC dc = reinterpret_cast<HDC>(wparam);
@@ -509,22 +545,9 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       EndPaint(hwnd_, &paint);
       return 0;
     }
-    case WM_DPICHANGED: {
-      dpi_ = HIWORD(wparam);
-      if (controls_built_) {
-        CreateFonts();
-        for (std::size_t i = 0; i < controls_.size(); ++i)
-          if (controls_[i] != nullptr)
-            SendMessageW(controls_[i], WM_SETFONT,
-                         reinterpret_cast<WPARAM>(FontOf(spec_.controls[i])), TRUE);
-        Layout();
-      }
-      const RECT* suggested = reinterpret_cast<const RECT*>(lparam);
-      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
-                   suggested->right - suggested->left, suggested->bottom - suggested->top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+      DpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
-    }
     default:
       return DefWindowProcW(hwnd_, message, wparam, lparam);
   }
