@@ -1,0 +1,79 @@
+#include "platform/win32/form_controls_win32.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/win32/wide.h"
+
+namespace vexmira::win32 {
+namespace {
+
+bool TakesFocus(ControlKind kind) {
+  return kind == ControlKind::TextBox || kind == ControlKind::Button ||
+         kind == ControlKind::CheckBox || kind == ControlKind::ListBox;
+}
+
+}  // namespace
+
+// Siblings are stacked and tabbed in creation order: first the controls that
+// take the focus, by tab index; then pictures; labels last, under the rest.
+std::vector<int> CreationOrder(const FormSpec& spec) {
+  std::vector<int> order(spec.controls.size());
+  std::iota(order.begin(), order.end(), 0);
+  auto layer = [&spec](int i) {
+    const ControlKind kind = spec.controls[i].kind;
+    if (TakesFocus(kind)) return 0;
+    return kind == ControlKind::Picture ? 1 : 2;
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    if (layer(a) != layer(b)) return layer(a) < layer(b);
+    return layer(a) == 0 && spec.controls[a].tab_index < spec.controls[b].tab_index;
+  });
+  return order;
+}
+
+std::optional<ControlClass> ClassOf(const ControlSpec& control) {
+  // Without clipping, a label repainting later draws over a text box stacked above it.
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  switch (control.kind) {
+    case ControlKind::Label:
+      return ControlClass{L"STATIC", kChild | SS_LEFT | SS_NOTIFY, 0};
+    case ControlKind::TextBox:
+      return ControlClass{L"EDIT", kChild | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+                          WS_EX_CLIENTEDGE};
+    case ControlKind::Button:
+      return ControlClass{
+          L"BUTTON",
+          kChild | WS_TABSTOP | (control.default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0};
+    case ControlKind::CheckBox:
+      // The form decides the value, so not "auto".
+      return ControlClass{L"BUTTON", kChild | WS_TABSTOP | BS_3STATE, 0};
+    case ControlKind::ListBox:
+      return ControlClass{L"LISTBOX",
+                          kChild | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                          WS_EX_CLIENTEDGE};
+    case ControlKind::Picture:
+      return ControlClass{L"STATIC", kChild | SS_OWNERDRAW | SS_NOTIFY,
+                          control.border ? static_cast<DWORD>(WS_EX_CLIENTEDGE) : 0};
+    case ControlKind::Line:
+      break;
+  }
+  return std::nullopt;
+}
+
+void FillList(HWND list, const std::vector<std::string>& entries, int selected) {
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  for (const std::string& entry : entries)
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
+  SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+std::string WindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+  return Narrow(text);
+}
+
+}  // namespace vexmira::win32

@@ -1,0 +1,482 @@
+#include "platform/win32/win32_form_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/win32/form_controls_win32.h"
+#include "platform/win32/wide.h"
+
+namespace vexmira::win32 {
+namespace {
+
+constexpr UINT_PTR kEditSubclassId = 1;
+
+int ShiftState() {
+  int state = 0;
+  if (GetKeyState(VK_SHIFT) < 0) state |= shift::kShift;
+  if (GetKeyState(VK_CONTROL) < 0) state |= shift::kCtrl;
+  if (GetKeyState(VK_MENU) < 0) state |= shift::kAlt;
+  return state;
+}
+
+DWORD StyleOf(const FormSpec& spec) {
+  if (spec.border == BorderStyle::FixedDialog) return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+  return WS_OVERLAPPEDWINDOW;
+}
+
+DWORD ExStyleOf(const FormSpec& spec) {
+  return spec.border == BorderStyle::FixedDialog ? WS_EX_DLGMODALFRAME : 0;
+}
+
+}  // namespace
+
+Win32FormWindow::Win32FormWindow(Win32FormBackend& backend, const FormSpec& spec,
+                                 const std::string& caption,
+                                 const std::vector<ControlState>& state, FormEvents& events)
+    : backend_(backend),
+      spec_(spec),
+      events_(events),
+      rects_(ControlRects(spec)),
+      pending_(state) {
+  bitmaps_.resize(spec_.controls.size());
+  icons_.resize(spec_.controls.size());
+  controls_.assign(spec_.controls.size(), nullptr);
+  const HWND owner = spec_.taskbar_button ? nullptr : backend_.TaskbarlessOwner();
+  CreateWindowExW(ExStyleOf(spec_), Win32FormBackend::kFormClass, Wide(caption).c_str(),
+                  StyleOf(spec_) | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                  CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr), this);
+  if (hwnd_ == nullptr) throw std::runtime_error("cannot create the window of " + spec_.name);
+  try {
+    SetUpFrame();
+  } catch (...) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+    throw;
+  }
+}
+
+void Win32FormWindow::SetUpFrame() {
+  dpi_ = GetDpiForWindow(hwnd_);
+  if (dpi_ == 0) dpi_ = USER_DEFAULT_SCREEN_DPI;
+  if (spec_.icon_resource != 0) {
+    const HICON icon = static_cast<HICON>(
+        LoadImageW(backend_.resources(), MAKEINTRESOURCEW(spec_.icon_resource), IMAGE_ICON, 0,
+                   0, LR_DEFAULTSIZE | LR_SHARED));
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  }
+  PlaceWindow();
+}
+
+// A window that stays hidden, as most of the program's do, never makes its
+// controls: no fonts, no control library, no memory for them.
+void Win32FormWindow::MakeControls() {
+  if (controls_built_) return;
+  controls_built_ = true;  // once only, even when a control cannot be made
+  backend_.PrepareControls();
+  CreateFonts();
+  CreateControls();
+  pending_.clear();
+  pending_.shrink_to_fit();
+  Layout();
+}
+
+Win32FormWindow::~Win32FormWindow() {
+  if (hwnd_ == nullptr) return;
+  // Messages sent while the window goes away must not reach this object's form.
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  for (HWND control : controls_)
+    if (control != nullptr) RemoveWindowSubclass(control, EditProc, kEditSubclassId);
+  DestroyWindow(hwnd_);
+}
+
+void Win32FormWindow::CreateFonts() {
+  fonts_.clear();
+  auto add = [this](const FontSpec& font) {
+    for (const auto& [known, handle] : fonts_)
+      if (known == font) return;
+    LOGFONTW log{};
+    log.lfHeight = FontHeightPixels(font.points, static_cast<int>(dpi_));
+    log.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    log.lfUnderline = font.underline ? TRUE : FALSE;
+    log.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring face = Wide(font.face);
+    wcsncpy(log.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    fonts_.emplace_back(font, UniqueFont(CreateFontIndirectW(&log)));
+  };
+  add(spec_.font);
+  for (const ControlSpec& control : spec_.controls) add(control.font.value_or(spec_.font));
+}
+
+HFONT Win32FormWindow::FontOf(const ControlSpec& control) const {
+  const FontSpec& wanted = control.font ? *control.font : spec_.font;
+  for (const auto& [font, handle] : fonts_)
+    if (font == wanted) return handle.get();
+  return nullptr;
+}
+
+void Win32FormWindow::CreateControls() {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  for (int i : CreationOrder(spec_)) {
+    const ControlSpec& control = spec_.controls[i];
+    const std::optional<ControlClass> made_as = ClassOf(control);
+    if (!made_as) continue;  // lines are painted by the form
+    const std::wstring text =
+        control.kind == ControlKind::Picture ? std::wstring() : Wide(pending_[i].text);
+    const HWND child = CreateWindowExW(
+        made_as->ex_style, made_as->name, text.c_str(), made_as->style, 0, 0, 0, 0, hwnd_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), instance, nullptr);
+    if (child == nullptr)
+      throw std::runtime_error("cannot create control " + control.name + " of " + spec_.name);
+    controls_[i] = child;
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control)), FALSE);
+    Fill(i, pending_[i]);
+  }
+}
+
+// What a new control shows beyond its text, and what it needs of this window.
+void Win32FormWindow::Fill(int index, const ControlState& state) {
+  const ControlSpec& control = spec_.controls[index];
+  const HWND child = controls_[index];
+  switch (control.kind) {
+    case ControlKind::TextBox:
+      SetWindowSubclass(child, EditProc, kEditSubclassId, reinterpret_cast<DWORD_PTR>(this));
+      break;
+    case ControlKind::CheckBox:
+      SendMessageW(child, BM_SETCHECK, static_cast<WPARAM>(state.value), 0);
+      break;
+    case ControlKind::ListBox:
+      FillList(child, state.entries, state.selected);
+      break;
+    case ControlKind::Picture:
+      if (control.picture == PictureKind::Bitmap)
+        bitmaps_[index].reset(static_cast<HBITMAP>(
+            LoadImageW(backend_.resources(), MAKEINTRESOURCEW(control.resource_id),
+                       IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+      break;
+    default:
+      break;
+  }
+}
+
+void Win32FormWindow::Layout() {
+  const int dpi = static_cast<int>(dpi_);
+  const HDC dc = GetDC(hwnd_);
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const HWND child = controls_[i];
+    if (child == nullptr) continue;
+    const ControlSpec& control = spec_.controls[i];
+    PixelRect box = ToPixels(rects_[i], dpi);
+    if (control.kind == ControlKind::Label && control.auto_size) {
+      SelectedObject font(dc, FontOf(control));
+      const std::wstring text = Wide(WindowText(child));
+      RECT measured{0, 0, 0, 0};
+      DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured,
+                DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+      box.width = measured.right;
+      box.height = measured.bottom;
+    }
+    if (control.kind == ControlKind::Label && !control.auto_size) {
+      // A text that fits on one line stays on it: some systems' text layout
+      // counts the trailing blank and would push the last word onto a second
+      // line, into the row below. Longer texts wrap within the box.
+      SelectedObject font(dc, FontOf(control));
+      std::wstring text = Wide(WindowText(child));
+      while (!text.empty() && text.back() == L' ') text.pop_back();
+      SIZE extent{};
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+      const bool one_line = extent.cx <= box.width && text.find(L'\n') == std::wstring::npos;
+      const LONG_PTR style =
+          GetWindowLongPtrW(child, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
+      SetWindowLongPtrW(child, GWL_STYLE, style | (one_line ? SS_LEFTNOWORDWRAP : SS_LEFT));
+    }
+    if (control.kind == ControlKind::Picture && control.picture == PictureKind::Icon) {
+      icons_[i].reset(static_cast<HICON>(LoadImageW(backend_.resources(),
+                                                    MAKEINTRESOURCEW(control.resource_id),
+                                                    IMAGE_ICON, box.width, box.height, 0)));
+    }
+    SetWindowPos(child, nullptr, box.left, box.top, box.width, box.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ReleaseDC(hwnd_, dc);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32FormWindow::PlaceWindow() {
+  const int dpi = static_cast<int>(dpi_);
+  RECT frame{0, 0, TwipsToPixels(spec_.client_width, dpi),
+             TwipsToPixels(spec_.client_height, dpi)};
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  if (spec_.position) {
+    OffsetRect(&frame, TwipsToPixels(spec_.position->x, dpi), TwipsToPixels(spec_.position->y, dpi));
+  } else {
+    flags |= SWP_NOMOVE;
+  }
+  AdjustWindowRectExForDpi(&frame, StyleOf(spec_), FALSE, ExStyleOf(spec_), dpi_);
+  SetWindowPos(hwnd_, nullptr, frame.left, frame.top, frame.right - frame.left,
+               frame.bottom - frame.top, flags);
+}
+
+void Win32FormWindow::SetVisible(bool visible) {
+  if (visible) MakeControls();
+  ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+}
+
+void Win32FormWindow::SetCaption(const std::string& caption) {
+  SetWindowTextW(hwnd_, Wide(caption).c_str());
+}
+
+void Win32FormWindow::ShowText(int control, const std::string& text) {
+  if (!controls_built_) {
+    pending_[control].text = text;
+    return;
+  }
+  const HWND child = controls_[control];
+  if (child == nullptr) return;
+  SetWindowTextW(child, Wide(text).c_str());
+  if (spec_.controls[control].kind == ControlKind::Label) Layout();
+}
+
+void Win32FormWindow::ShowValue(int control, int value) {
+  if (!controls_built_) {
+    pending_[control].value = value;
+    return;
+  }
+  SendMessageW(controls_[control], BM_SETCHECK, static_cast<WPARAM>(value), 0);
+}
+
+void Win32FormWindow::ShowEntries(int control, const std::vector<std::string>& entries,
+                                  int selected) {
+  if (!controls_built_) {
+    pending_[control].entries = entries;
+    pending_[control].selected = selected;
+    return;
+  }
+  FillList(controls_[control], entries, selected);
+}
+
+void Win32FormWindow::ShowSelection(int control, int selected) {
+  if (!controls_built_) {
+    pending_[control].selected = selected;
+    return;
+  }
+  SendMessageW(controls_[control], LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+int Win32FormWindow::IndexOfId(int id) const {
+  const int index = id - kFirstControlId;
+  if (index < 0 || index >= static_cast<int>(controls_.size())) return -1;
+  return controls_[index] != nullptr ? index : -1;
+}
+
+// Enter presses the focused push button, else the default button, else nothing.
+LRESULT Win32FormWindow::DefaultButtonId() {
+  const HWND focus = GetFocus();
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (spec_.controls[i].kind == ControlKind::Button && controls_[i] == focus)
+      return MAKELRESULT(kFirstControlId + i, DC_HASDEFID);
+  }
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (spec_.controls[i].kind == ControlKind::Button && spec_.controls[i].default_button)
+      return MAKELRESULT(kFirstControlId + i, DC_HASDEFID);
+  }
+  return 0;
+}
+
+LRESULT Win32FormWindow::HandleCommand(WPARAM wparam, LPARAM) {
+  const int id = LOWORD(wparam);
+  const int code = HIWORD(wparam);
+  if (id == IDCANCEL) {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+      if (spec_.controls[i].cancel_button) {
+        events_.UserClicked(static_cast<int>(i));
+        return 0;
+      }
+    }
+    return 0;
+  }
+  const int index = IndexOfId(id);
+  if (index < 0) return 0;
+  // The handler may unload the form and so destroy this object: nothing after it.
+  switch (spec_.controls[index].kind) {
+    case ControlKind::Button:
+    case ControlKind::Label:
+    case ControlKind::Picture:
+      if (code == BN_CLICKED) events_.UserClicked(index);  // STN_CLICKED has the same value
+      break;
+    case ControlKind::CheckBox:
+      if (code == BN_CLICKED) events_.UserToggled(index);
+      break;
+    case ControlKind::TextBox:
+      if (code == EN_CHANGE) events_.UserEdited(index, WindowText(controls_[index]));
+      break;
+    case ControlKind::ListBox:
+      if (code == LBN_SELCHANGE)
+        events_.UserSelected(index,
+                             static_cast<int>(SendMessageW(controls_[index], LB_GETCURSEL, 0, 0)));
+      break;
+    case ControlKind::Line:
+      break;
+  }
+  return 0;
+}
+
+void Win32FormWindow::PaintLines(HDC dc) {
+  const int dpi = static_cast<int>(dpi_);
+  for (const ControlSpec& control : spec_.controls) {
+    if (control.kind != ControlKind::Line) continue;
+    const int width = std::max(1, MulDiv(control.line_width, dpi, USER_DEFAULT_SCREEN_DPI));
+    UniquePen pen(CreatePen(PS_SOLID, width, control.colour));
+    SelectedObject selected(dc, pen.get());
+    MoveToEx(dc, TwipsToPixels(control.from.x, dpi), TwipsToPixels(control.from.y, dpi), nullptr);
+    LineTo(dc, TwipsToPixels(control.to.x, dpi), TwipsToPixels(control.to.y, dpi));
+  }
+}
+
+void Win32FormWindow::DrawPicture(const DRAWITEMSTRUCT& item) {
+  const int index = IndexOfId(static_cast<int>(item.CtlID));
+  if (index < 0) return;
+  const RECT& area = item.rcItem;
+  FillRect(item.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
+  if (icons_[index]) {
+    DrawIconEx(item.hDC, 0, 0, icons_[index].get(), area.right - area.left,
+               area.bottom - area.top, 0, nullptr, DI_NORMAL);
+    return;
+  }
+  if (!bitmaps_[index]) return;
+  BITMAP info{};
+  GetObjectW(bitmaps_[index].get(), sizeof info, &info);
+  const HDC memory = CreateCompatibleDC(item.hDC);
+  {
+    SelectedObject selected(memory, bitmaps_[index].get());
+    // The picture keeps its physical size: 96 DPI pixels scaled to the window's DPI.
+    const int width = MulDiv(info.bmWidth, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+    const int height = MulDiv(info.bmHeight, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+    SetStretchBltMode(item.hDC, HALFTONE);
+    StretchBlt(item.hDC, 0, 0, width, height, memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+  }
+  DeleteDC(memory);
+}
+
+// The focus comes back to the control that had it, else to the first in the tab order.
+LRESULT Win32FormWindow::Activated(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (LOWORD(wparam) == WA_INACTIVE) {
+    last_focus_ = GetFocus();
+    return 0;
+  }
+  HWND focus = last_focus_;
+  if (focus == nullptr || !IsChild(hwnd_, focus)) focus = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+  if (focus == nullptr) return DefWindowProcW(hwnd_, message, wparam, lparam);
+  SetFocus(focus);
+  return 0;
+}
+
+void Win32FormWindow::DpiChanged(UINT dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  if (controls_built_) {
+    CreateFonts();
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+      if (controls_[i] != nullptr)
+        SendMessageW(controls_[i], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(FontOf(spec_.controls[i])), TRUE);
+    Layout();
+  }
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT Win32FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (const std::optional<std::intptr_t> answer = events_.Message(message, wparam, lparam))
+    return static_cast<LRESULT>(*answer);
+  switch (message) {
+    case WM_COMMAND:
+      return HandleCommand(wparam, lparam);
+    case DM_GETDEFID:
+      return DefaultButtonId();
+    case WM_CLOSE:
+      events_.UserClosed();  // unload or hide, as the form says
+      return 0;
+    case WM_ACTIVATE:
+      return Activated(message, wparam, lparam);
+    case WM_CTLCOLORSTATIC: {
+      const HWND child = reinterpret_cast<HWND>(lparam);
+      const HDC dc = reinterpret_cast<HDC>(wparam);
+      const int index = IndexOfId(GetDlgCtrlID(child));
+      const bool link = index >= 0 && spec_.controls[index].highlight_text;
+      SetTextColor(dc, GetSysColor(link ? COLOR_HIGHLIGHT : COLOR_BTNTEXT));
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_DRAWITEM:
+      DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      return TRUE;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(hwnd_, &paint);
+      PaintLines(dc);
+      EndPaint(hwnd_, &paint);
+      return 0;
+    }
+    case WM_DPICHANGED:
+      DpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      return 0;
+    default:
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
+  }
+}
+
+LRESULT CALLBACK Win32FormWindow::WindowProc(HWND window, UINT message, WPARAM wparam,
+                                             LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Win32FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->hwnd_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  if (self == nullptr || message == WM_NCCREATE || message == WM_NCDESTROY)
+    return DefWindowProcW(window, message, wparam, lparam);
+  try {
+    return self->Handle(message, wparam, lparam);
+  } catch (...) {
+    // A handler's failure ends that handler only; the window and the loop go on.
+    return 0;
+  }
+}
+
+LRESULT CALLBACK Win32FormWindow::EditProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
+                                           UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<Win32FormWindow*>(data);
+  switch (message) {
+    case WM_GETDLGCODE: {
+      LRESULT code = DefSubclassProc(edit, message, wparam, lparam);
+      const MSG* pending = reinterpret_cast<const MSG*>(lparam);
+      // Enter reaches the text box's key-down handler instead of the dialog keys.
+      if (pending != nullptr && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN)
+        code |= DLGC_WANTMESSAGE;
+      return code;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      const int index = static_cast<int>(GetDlgCtrlID(edit)) - kFirstControlId;
+      try {
+        self->events_.UserKeyDown(index, static_cast<int>(wparam), ShiftState());
+      } catch (...) {
+        // as in WindowProc
+      }
+      // The handler may have unloaded the form; the key is passed on when the box remains.
+      if (!IsWindow(edit)) return 0;
+      return DefSubclassProc(edit, message, wparam, lparam);
+    }
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(edit, EditProc, kEditSubclassId);
+      return DefSubclassProc(edit, message, wparam, lparam);
+    default:
+      return DefSubclassProc(edit, message, wparam, lparam);
+  }
+}
+
+}  // namespace vexmira::win32

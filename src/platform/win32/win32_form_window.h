@@ -1,0 +1,71 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/form_backend.h"
+#include "platform/form_layout.h"
+#include "platform/win32/gdi_handles.h"
+#include "platform/win32/win32_forms.h"
+
+namespace vexmira::win32 {
+
+// One form's real window: its frame from the start, its controls from the
+// first showing; every message of the frame goes through Handle.
+class Win32FormWindow : public FormWindow {
+ public:
+  Win32FormWindow(Win32FormBackend& backend, const FormSpec& spec, const std::string& caption,
+                  const std::vector<ControlState>& state, FormEvents& events);
+  ~Win32FormWindow() override;
+
+  WindowId id() const override { return reinterpret_cast<WindowId>(hwnd_); }
+  bool visible() const override { return IsWindowVisible(hwnd_) != FALSE; }
+  void SetVisible(bool visible) override;
+  void SetCaption(const std::string& caption) override;
+  void ShowText(int control, const std::string& text) override;
+  void ShowValue(int control, int value) override;
+  void ShowEntries(int control, const std::vector<std::string>& entries, int selected) override;
+  void ShowSelection(int control, int selected) override;
+
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+ private:
+  static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
+                                   UINT_PTR subclass, DWORD_PTR data);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT HandleCommand(WPARAM wparam, LPARAM lparam);
+  LRESULT Activated(UINT message, WPARAM wparam, LPARAM lparam);
+  void DpiChanged(UINT dpi, const RECT& suggested);
+  LRESULT DefaultButtonId();
+  void SetUpFrame();
+  void MakeControls();
+  void CreateControls();
+  void Fill(int index, const ControlState& state);
+  void CreateFonts();
+  HFONT FontOf(const ControlSpec& control) const;
+  void Layout();
+  void PlaceWindow();
+  void PaintLines(HDC dc);
+  void DrawPicture(const DRAWITEMSTRUCT& item);
+  int IndexOfId(int id) const;
+
+  Win32FormBackend& backend_;
+  const FormSpec spec_;
+  FormEvents& events_;
+  std::vector<TwipRect> rects_;
+  // What the controls show until they are made; emptied once they are.
+  std::vector<ControlState> pending_;
+  bool controls_built_ = false;
+  std::vector<std::pair<FontSpec, UniqueFont>> fonts_;  // per DPI; outlive the controls
+  std::vector<UniqueBitmap> bitmaps_;                   // by control index
+  std::vector<UniqueIcon> icons_;                       // by control index
+  std::vector<HWND> controls_;                          // by control index; lines: nullptr
+  HWND hwnd_ = nullptr;
+  HWND last_focus_ = nullptr;
+  UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+};
+
+}  // namespace vexmira::win32
