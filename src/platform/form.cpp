@@ -26,11 +26,15 @@ void Form::Redeclare(FormSpec spec) {
   if (design_caption) caption_ = spec_.caption;
   state_.assign(spec_.controls.size(), ControlState{});
   for (std::size_t i = 0; i < spec_.controls.size(); ++i) {
-    if (i < kept.size() && old_controls[i].kind == spec_.controls[i].kind) {
+    const ControlSpec& design = spec_.controls[i];
+    if (i < kept.size() && old_controls[i].kind == design.kind) {
       state_[i] = std::move(kept[i]);
+      // What no code changed follows the new declaration (a renamed row, say).
+      if (state_[i].text == old_controls[i].text) state_[i].text = design.text;
+      if (state_[i].value == old_controls[i].value) state_[i].value = design.value;
     } else {
-      state_[i].text = spec_.controls[i].text;
-      state_[i].value = spec_.controls[i].value;
+      state_[i].text = design.text;
+      state_[i].value = design.value;
     }
   }
 }

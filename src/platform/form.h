@@ -50,8 +50,8 @@ class Form : private FormEvents {
   void OnClose(Handler handler) { on_close_ = std::move(handler); }
   // For a form whose rows depend on data: when set, every Load first asks it
   // for the declaration of the window it makes (checked like the first one).
-  // Rows the old and the new declaration share keep their state; new rows
-  // start in their design state.
+  // Rows the old and the new declaration share keep what code or the user
+  // changed; the rest, and new rows, take the new declaration's design state.
   void OnDeclare(std::function<FormSpec()> declare) { on_declare_ = std::move(declare); }
 
   void Load();

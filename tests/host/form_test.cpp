@@ -293,5 +293,29 @@ TEST_F(FormFixture, ADeclarationAskedForAtLoadAddsRowsAndKeepsTheSharedState) {
   EXPECT_FALSE(form.loaded());
 }
 
+// The search window's engine rows are declared from the stored list: a renamed
+// engine must show its new name, not the one its row had before.
+TEST_F(FormFixture, ARowANewDeclarationRenamesShowsItsNewTextUnlessCodeChangedIt) {
+  std::string name = "Option";
+  SmallForm_ form(SmallForm(), backend);
+  form.OnDeclare([&] {
+    FormSpec spec = SmallForm();
+    spec.controls[1].text = name;
+    return spec;
+  });
+  form.Load();
+  form.Unload();
+  name = "Renamed";
+  form.Load();
+  EXPECT_EQ(form.Text(Small::Option), "Renamed");
+  EXPECT_EQ(WindowOf(form).Shown(Small::Option).text, "Renamed");
+
+  form.Unload();
+  form.SetText(Small::Option, "set by code");
+  name = "Renamed again";
+  form.Load();
+  EXPECT_EQ(form.Text(Small::Option), "set by code");
+}
+
 }  // namespace
 }  // namespace vexmira
