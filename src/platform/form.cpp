@@ -81,9 +81,51 @@ void Form::OnChange(ControlId control, Handler handler) {
 
 void Form::Load() {
   if (window_ != nullptr) return;
+  const std::optional<FormSpec> parked_spec =
+      parked_ != nullptr ? std::optional<FormSpec>(spec_) : std::nullopt;
   if (on_declare_) Redeclare(on_declare_());
-  window_ = backend_.Create(spec_, caption_, state_, *this);
+  const bool reused = parked_spec && TakeParkedWindow(*parked_spec);
+  if (!reused) {
+    parked_.reset();
+    MakeWindow();
+  }
   if (on_load_) on_load_();
+  // A reused window still shows the last load's state where the handler left it.
+  if (reused) PushAll();
+}
+
+void Form::PushAll() {
+  if (window_ == nullptr) return;
+  if (shown_caption_ != caption_) window_->SetCaption(caption_);
+  shown_caption_ = caption_;
+  for (std::size_t i = 0; i < state_.size(); ++i) Push(static_cast<int>(i));
+}
+
+void Form::MakeWindow() {
+  window_ = backend_.Create(spec_, caption_, state_, *this);
+  shown_caption_ = caption_;
+  shown_ = state_;
+}
+
+bool Form::TakeParkedWindow(const FormSpec& parked_spec) {
+  if (!(parked_spec == spec_) || !parked_->Renew()) return false;
+  window_ = std::move(parked_);
+  return true;
+}
+
+// Sends the window what it does not show yet of one control.
+void Form::Push(int control) {
+  if (window_ == nullptr) return;
+  ControlState& shown = shown_[control];
+  const ControlState& wanted = state_[control];
+  if (shown.text != wanted.text) window_->ShowText(control, wanted.text);
+  if (shown.value != wanted.value) window_->ShowValue(control, wanted.value);
+  if (shown.entries != wanted.entries)
+    window_->ShowEntries(control, wanted.entries, wanted.selected);
+  else if (shown.selected != wanted.selected)
+    window_->ShowSelection(control, wanted.selected);
+  if (shown.enabled != wanted.enabled) window_->ShowEnabled(control, wanted.enabled);
+  shown = wanted;
 }
 
 void Form::Show() {
@@ -99,15 +141,22 @@ void Form::Hide() {
 void Form::Unload() {
   if (window_ == nullptr) return;
   if (on_unload_) on_unload_();
-  // Move the window out first: destroying it can send messages back to this form.
+  // Move the window out first: destroying or hiding it can send messages back to
+  // this form.
   std::unique_ptr<FormWindow> window = std::move(window_);
+  if (spec_.reuse_window) {
+    window->SetVisible(false);
+    parked_ = std::move(window);
+  }
   window.reset();
   ResetToDesign();
 }
 
 void Form::SetCaption(const std::string& caption) {
   caption_ = caption;
-  if (window_ != nullptr) window_->SetCaption(caption);
+  if (window_ == nullptr || shown_caption_ == caption) return;
+  window_->SetCaption(caption);
+  shown_caption_ = caption;
 }
 
 const std::string& Form::Text(ControlId control) const {
@@ -117,7 +166,7 @@ const std::string& Form::Text(ControlId control) const {
 void Form::SetText(ControlId control, const std::string& text) {
   const int index = IndexOf(control);
   state_[index].text = text;
-  if (window_ != nullptr) window_->ShowText(index, text);
+  Push(index);
 }
 
 int Form::Value(ControlId control) const {
@@ -135,15 +184,14 @@ const std::vector<std::string>& Form::Entries(ControlId control) const {
 void Form::AddEntry(ControlId control, const std::string& text) {
   const int index = IndexOfKind(control, ControlKind::ListBox);
   state_[index].entries.push_back(text);
-  if (window_ != nullptr)
-    window_->ShowEntries(index, state_[index].entries, state_[index].selected);
+  Push(index);
 }
 
 void Form::ClearEntries(ControlId control) {
   const int index = IndexOfKind(control, ControlKind::ListBox);
   state_[index].entries.clear();
   state_[index].selected = -1;
-  if (window_ != nullptr) window_->ShowEntries(index, {}, -1);
+  Push(index);
 }
 
 int Form::Selected(ControlId control) const {
@@ -164,7 +212,7 @@ void Form::SetEnabled(ControlId control, bool enabled) {
   const int index = IndexOf(control);
   if (state_[index].enabled == enabled) return;
   state_[index].enabled = enabled;
-  if (window_ != nullptr) window_->ShowEnabled(index, enabled);
+  Push(index);
 }
 
 void Form::SelectAllText(ControlId control) {
@@ -185,14 +233,14 @@ void Form::ChangeValue(int control, int value) {
     throw std::out_of_range("a check box holds 0, 1 or 2, not " + std::to_string(value));
   if (state_[control].value == value) return;
   state_[control].value = value;
-  if (window_ != nullptr) window_->ShowValue(control, value);
+  Push(control);
   RunClick(control);
 }
 
 void Form::ChangeSelection(int control, int index) {
   if (state_[control].selected == index) return;
   state_[control].selected = index;
-  if (window_ != nullptr) window_->ShowSelection(control, index);
+  Push(control);
   RunClick(control);
 }
 
@@ -205,6 +253,7 @@ void Form::UserToggled(int control) {
 
 void Form::UserEdited(int control, const std::string& text) {
   state_[control].text = text;
+  if (window_ != nullptr) shown_[control].text = text;  // the user typed it there
   const auto found = on_change_.find(control);
   if (found == on_change_.end() || !found->second) return;
   const Handler handler = found->second;

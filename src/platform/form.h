@@ -23,6 +23,9 @@ namespace vexmira {
 //   Hide   makes it invisible; it stays loaded.
 //   Unload runs the unload handler and destroys the window; the controls go back
 //          to their design state and a later Load makes a new window with a new id.
+//          A form declared with reuse_window hides its window instead and the next
+//          Load takes it again, made like new; to its callers it is unloaded all
+//          the same (loaded() false, id() 0, the same handlers run).
 //
 // Control state lives here and is reachable whether or not the window exists;
 // changes made while unloaded are shown by the next load. A check box's or list
@@ -102,6 +105,10 @@ class Form : private FormEvents {
                                        std::intptr_t lparam) override;
 
   void ResetToDesign();
+  void MakeWindow();
+  bool TakeParkedWindow(const FormSpec& parked_spec);
+  void Push(int control);
+  void PushAll();
   void Redeclare(FormSpec spec);
   static void CheckOrder(const FormSpec& spec);
   void RunClick(int control);
@@ -114,8 +121,12 @@ class Form : private FormEvents {
   FormSpec spec_;
   FormBackend& backend_;
   std::unique_ptr<FormWindow> window_;
+  std::unique_ptr<FormWindow> parked_;  // reuse_window: hidden since the last Unload
   std::string caption_;
   std::vector<ControlState> state_;
+  // What the window (live or parked) shows, so that only differences are sent.
+  std::string shown_caption_;
+  std::vector<ControlState> shown_;
   std::map<int, Handler> on_click_;
   std::map<int, KeyHandler> on_key_down_;
   std::map<int, Handler> on_change_;

@@ -51,6 +51,10 @@ class FormWindow {
   virtual void ShowEnabled(int control, bool enabled) = 0;
   // Gives a text box the focus with all its text selected, so typing replaces it.
   virtual void SelectAllText(int control) = 0;
+  // Readies a hidden window for another load, as a new window would be: its
+  // declared place and size, no remembered focus, caret or undo. False when it
+  // cannot be (minimised or maximised, say): the form makes a new one then.
+  virtual bool Renew() = 0;
 };
 
 // Makes windows from form declarations: the real one for the program, a fake for tests.

@@ -73,6 +73,7 @@ struct ControlSpec {
   int line_width = 1;            // line width in pixels at 96 DPI
   PictureKind picture = PictureKind::None;
   int resource_id = 0;           // picture: the bitmap or icon resource
+  bool operator==(const ControlSpec&) const = default;
 };
 
 enum class BorderStyle { Sizable, FixedDialog };
@@ -87,9 +88,14 @@ struct FormSpec {
   int icon_resource = 0;                // 0: no icon of its own
   bool taskbar_button = true;
   CloseAction close_action = CloseAction::Unload;
+  // Unload hides the window instead of destroying it, and the next Load makes
+  // it like new when the declaration is unchanged: for a window shown often,
+  // which would otherwise make all its controls again at every showing.
+  bool reuse_window = false;
   std::optional<TwipPoint> position;    // client origin on the screen; absent: the system chooses
   FontSpec font;                        // default font of the controls
   std::vector<ControlSpec> controls;    // in creation order
+  bool operator==(const FormSpec&) const = default;
 };
 
 // Shift state of a key event, as a bit set.

@@ -20,6 +20,7 @@ FormSpec SearchWindowSpec(const std::vector<std::string>& user_engine_names) {
       .client_height = 3870,
       .border = BorderStyle::Sizable,
       .close_action = CloseAction::Unload,
+      .reuse_window = true,
   };
   spec.controls = {
       {.kind = K::Label, .id = C::Heading, .text = "Search for : ",

@@ -260,6 +260,78 @@ TEST_F(FormFixture, ADeclarationOutOfItsEnumsOrderIsRefused) {
 
 // A form whose rows follow data (the search window's user engine boxes) is
 // declared again at every load; what was set on the shared rows survives.
+FormSpec ReusedForm() {
+  FormSpec spec = SmallForm();
+  spec.reuse_window = true;
+  return spec;
+}
+
+// To its callers a reused window's form unloads and loads as any other; the window
+// behind it is the same one, showing what a new window would.
+TEST_F(FormFixture, AReusedWindowIsUnloadedToItsCallersAndComesBackLikeNew) {
+  SmallForm_ form(ReusedForm(), backend);
+  form.OnLoad([&] {
+    events.push_back("load");
+    form.AddEntry(Small::Items, "from load");
+  });
+  form.OnUnload([&] { events.push_back("unload"); });
+  form.Show();
+  const WindowId id = form.id();
+  fake::FakeFormWindow& window = WindowOf(form);
+  window.Type(Small::Name, "typed");
+  window.Click(Small::Option);
+  form.SetEnabled(Small::Go, false);
+  form.SetCaption("Changed");
+  window.SelectAllText(0);
+
+  window.CloseBox();
+  EXPECT_FALSE(form.loaded());
+  EXPECT_EQ(form.id(), 0u);
+  EXPECT_FALSE(window.visible());
+  EXPECT_EQ(form.Text(Small::Name), "design");
+
+  form.SetValue(Small::Option, 2);  // while unloaded: the next load shows it
+  form.Show();
+  EXPECT_EQ(form.id(), id);
+  EXPECT_EQ(backend.created(), 1);
+  EXPECT_EQ(window.renewed(), 1);
+  EXPECT_TRUE(window.visible());
+  EXPECT_EQ(window.caption(), "Small");
+  EXPECT_EQ(window.Shown(Small::Name).text, "design");
+  EXPECT_EQ(window.Shown(Small::Option).value, 2);
+  EXPECT_TRUE(window.Shown(Small::Go).enabled);
+  EXPECT_EQ(window.Shown(Small::Items).entries, std::vector<std::string>{"from load"});
+  EXPECT_EQ(window.all_selected(), -1);
+  EXPECT_EQ(events, (std::vector<std::string>{"load", "unload", "load"}));
+}
+
+TEST_F(FormFixture, AReusedWindowIsMadeAgainWhenItsDeclarationChangedOrItCannotBeRenewed) {
+  std::string caption = "Small";
+  SmallForm_ form(ReusedForm(), backend);
+  form.OnDeclare([&] {
+    FormSpec spec = ReusedForm();
+    spec.controls[1].text = caption;
+    return spec;
+  });
+  form.Load();
+  const WindowId first = form.id();
+  form.Unload();
+  caption = "Another option";
+  form.Load();
+  EXPECT_NE(form.id(), first);
+  EXPECT_EQ(backend.live(), 1u);
+  EXPECT_EQ(WindowOf(form).Shown(Small::Option).text, "Another option");
+
+  const WindowId second = form.id();
+  fake::FakeFormWindow& window = WindowOf(form);
+  form.Unload();
+  window.SetRenewable(false);
+  form.Load();
+  EXPECT_NE(form.id(), second);
+  EXPECT_EQ(backend.live(), 1u);
+  EXPECT_EQ(backend.created(), 3);
+}
+
 TEST_F(FormFixture, ADeclarationAskedForAtLoadAddsRowsAndKeepsTheSharedState) {
   int extra = 1;
   SmallForm_ form(SmallForm(), backend);

@@ -220,18 +220,30 @@ TEST_F(SearchWindowFixture, KillOptionEndsTheStoredBrowserBeforeTheStart) {
   EXPECT_EQ(shell.requests[0].file, "C:\\b\\brave.exe");
 }
 
+// Closing unloads the window; its hidden window serves the next showing, which
+// shows the remembered choices as a new window would.
 TEST_F(SearchWindowFixture, TheWindowStaysAfterASearchAndClosingUnloadsIt) {
+  Store("remember", {{"remember", "1"}});
   form().Show();
   const WindowId id = form().id();
-  shown().Type(SearchControl::Phrase, "kept");
-  shown().Click(SearchControl::Go);
+  fake::FakeFormWindow& window = shown();
+  window.Type(SearchControl::Phrase, "kept");
+  window.Click(SearchControl::Go);
   EXPECT_TRUE(form().visible());
   EXPECT_EQ(form().id(), id);
   EXPECT_EQ(form().Text(SearchControl::Phrase), "kept");
 
-  shown().CloseBox();
+  window.Type(SearchControl::Phrase, "typed, not searched");
+  window.Click(SearchControl::Yahoo);
+  window.CloseBox();
   EXPECT_FALSE(form().loaded());
-  EXPECT_EQ(forms.live(), 0u);
+  EXPECT_FALSE(window.visible());
+
+  form().Show();
+  EXPECT_EQ(form().id(), id);
+  EXPECT_EQ(window.Shown(SearchControl::Phrase).text, "kept");
+  EXPECT_EQ(window.Shown(SearchControl::Yahoo).value, 0);
+  EXPECT_EQ(window.Shown(SearchControl::Counter).text, "1");
 }
 
 TEST_F(SearchWindowFixture, PictureClickHandsTheWindowToTheDonationSeam) {

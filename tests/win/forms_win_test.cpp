@@ -293,6 +293,51 @@ TEST_F(WinFormFixture, CloseBoxUnloadsOrHidesAsDeclared) {
   EXPECT_FALSE(IsWindowVisible(Handle(hiding)));
 }
 
+// A window declared for reuse keeps its controls across an unload, and the next
+// load shows it as a new window would be: design texts, size, caret and undo.
+TEST_F(WinFormFixture, AReusedWindowComesBackLikeNewWithTheSameControls) {
+  FormSpec spec = TestForm();
+  spec.reuse_window = true;
+  TestFormOf form(spec, backend);
+  form.Show();
+  const HWND window = Handle(form);
+  const HWND box = Child(form, kName);
+  SendMessageW(box, WM_CHAR, L'x', 0);
+  SendMessageW(box, EM_SETSEL, 1, 3);
+  form.SetValue(kOption, 1);
+  form.SetText(kAuto, "A label given a longer text than its design");
+  SetWindowPos(window, nullptr, 0, 0, 500, 400, SWP_NOMOVE | SWP_NOZORDER);
+
+  SendMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(form.loaded());
+  EXPECT_TRUE(IsWindow(window));
+  EXPECT_FALSE(IsWindowVisible(window));
+
+  form.Show();
+  ASSERT_EQ(Handle(form), window);
+  EXPECT_EQ(Child(form, kName), box);
+  EXPECT_EQ(TextOf(box), "abc");
+  EXPECT_EQ(SendMessageW(box, EM_CANUNDO, 0, 0), FALSE);
+  DWORD start = 9, end = 9;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 0u);
+  EXPECT_EQ(SendMessageW(Child(form, kOption), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  const RECT label = RectInParent(Child(form, kAuto));
+  EXPECT_EQ(label.right - label.left, TextExtent(Child(form, kAuto), L"A label that sizes itself").cx);
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 200);
+  EXPECT_EQ(client.bottom, 180);
+
+  // A minimised window cannot be readied without showing it: a new one is made.
+  ShowWindow(window, SW_MINIMIZE);
+  form.Unload();
+  form.Load();
+  EXPECT_NE(Handle(form), window);
+  EXPECT_FALSE(IsWindow(window));
+}
+
 TEST_F(WinFormFixture, AButtonHandlerMayUnloadItsOwnForm) {
   TestFormOf form(TestForm(), backend);
   form.OnClick(kGo, [&] { form.Unload(); });

@@ -22,6 +22,13 @@ void FakeFormWindow::ShowEntries(int control, const std::vector<std::string>& en
   state_[control].selected = selected;
 }
 
+bool FakeFormWindow::Renew() {
+  if (!renewable_) return false;
+  ++renewed_;
+  all_selected_ = -1;
+  return true;
+}
+
 int FakeFormWindow::Index(ControlId control) const {
   if (control.index < 0 || control.index >= static_cast<int>(controls_.size()))
     throw std::invalid_argument("no " + Describe(control.index));

@@ -28,12 +28,16 @@ class FakeFormWindow : public FormWindow {
   void ShowSelection(int control, int selected) override { state_[control].selected = selected; }
   void ShowEnabled(int control, bool enabled) override { state_[control].enabled = enabled; }
   void SelectAllText(int control) override { all_selected_ = control; }
+  bool Renew() override;
 
   // What the window shows.
   const std::string& caption() const { return caption_; }
   const ControlState& Shown(ControlId control) const { return state_[Index(control)]; }
   // The text box whose whole text was last selected with the focus; -1: none.
   int all_selected() const { return all_selected_; }
+  // How often the window was readied for another load, and whether it can be.
+  int renewed() const { return renewed_; }
+  void SetRenewable(bool renewable) { renewable_ = renewable; }
 
   // The user's actions. Each checks what a user could do: a control must exist
   // and the window must be visible.
@@ -59,6 +63,8 @@ class FakeFormWindow : public FormWindow {
   FormEvents& events_;
   bool visible_ = false;
   int all_selected_ = -1;
+  int renewed_ = 0;
+  bool renewable_ = true;
 };
 
 class FakeFormBackend : public FormBackend {

@@ -248,6 +248,12 @@ void Win32FormWindow::PlaceWindow() {
     flags |= SWP_NOMOVE;
   }
   AdjustWindowRectExForDpi(&frame, StyleOf(spec_), FALSE, ExStyleOf(spec_), dpi_);
+  RECT now{};
+  GetWindowRect(hwnd_, &now);
+  const bool same_size = now.right - now.left == frame.right - frame.left &&
+                         now.bottom - now.top == frame.bottom - frame.top;
+  const bool same_place = (flags & SWP_NOMOVE) != 0 || (now.left == frame.left && now.top == frame.top);
+  if (same_size && same_place) return;  // a renewed window mostly is where it was
   SetWindowPos(hwnd_, nullptr, frame.left, frame.top, frame.right - frame.left,
                frame.bottom - frame.top, flags);
 }
@@ -319,6 +325,19 @@ void Win32FormWindow::SelectAllText(int control) {
   SetFocus(controls_[control]);
   // An activation that follows gives the focus back here.
   last_focus_ = controls_[control];
+}
+
+bool Win32FormWindow::Renew() {
+  // Restoring would show the window: a new one is made instead.
+  if (IsIconic(hwnd_) || IsZoomed(hwnd_)) return false;
+  last_focus_ = nullptr;
+  PlaceWindow();
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (controls_[i] == nullptr || spec_.controls[i].kind != ControlKind::TextBox) continue;
+    SendMessageW(controls_[i], EM_SETSEL, 0, 0);
+    SendMessageW(controls_[i], EM_EMPTYUNDOBUFFER, 0, 0);
+  }
+  return true;
 }
 
 int Win32FormWindow::IndexOfId(int id) const {

@@ -31,6 +31,7 @@ class Win32FormWindow : public FormWindow {
   void ShowSelection(int control, int selected) override;
   void ShowEnabled(int control, bool enabled) override;
   void SelectAllText(int control) override;
+  bool Renew() override;
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
