@@ -93,7 +93,6 @@ void Win32FormWindow::MakeControls() {
   CreateControls();
   pending_.clear();
   pending_.shrink_to_fit();
-  LayOutAll();
 }
 
 Win32FormWindow::~Win32FormWindow() {
@@ -130,17 +129,25 @@ HFONT Win32FormWindow::FontOf(const ControlSpec& control) const {
   return nullptr;
 }
 
+// Each control is made in its place: moving it there afterwards costs a round of
+// messages per control, which the first showing of a window waits for.
 void Win32FormWindow::CreateControls() {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
+  const WindowDc dc(hwnd_);
   for (int i : CreationOrder(spec_)) {
     const ControlSpec& control = spec_.controls[i];
     const std::optional<ControlClass> made_as = ClassOf(control);
     if (!made_as) continue;  // lines are painted by the form
     const std::wstring text =
         control.kind == ControlKind::Picture ? std::wstring() : Wide(pending_[i].text);
+    const Placement place = PlaceOf(i, dc.get(), text);
+    const DWORD style = place.label_style ? (made_as->style & ~SS_TYPEMASK) | *place.label_style
+                                          : made_as->style;
+    const PixelRect& box = place.box;
     const HWND child = CreateWindowExW(
-        made_as->ex_style, made_as->name, text.c_str(), made_as->style, 0, 0, 0, 0, hwnd_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), instance, nullptr);
+        made_as->ex_style, made_as->name, text.c_str(), style, box.left, box.top, box.width,
+        box.height, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
+        instance, nullptr);
     if (child == nullptr) {
       // The window works on without it; the rest of its controls are still made.
       backend_.reports().Report("windows", "cannot create control " + std::to_string(i) +
@@ -152,6 +159,7 @@ void Win32FormWindow::CreateControls() {
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control)), FALSE);
     if (!pending_[i].enabled) EnableWindow(child, FALSE);
     Fill(i, pending_[i]);
+    if (control.kind == ControlKind::Picture) LoadPictureIcon(i, box);
   }
 }
 
@@ -189,32 +197,43 @@ void Win32FormWindow::LayOutAll() {
 void Win32FormWindow::LayOut(int index, HDC dc) {
   const HWND child = controls_[index];
   if (child == nullptr) return;
-  const ControlSpec& control = spec_.controls[index];
-  PixelRect box = ToPixels(rects_[index], static_cast<int>(dpi_));
-  switch (control.kind) {
-    case ControlKind::Label:
-      if (control.auto_size)
-        SizeToText(index, dc, box);
-      else
-        ChooseLabelWrapping(index, dc, box);
-      break;
-    case ControlKind::Picture:
-      if (control.picture == PictureKind::Icon)
-        icons_[index].reset(static_cast<HICON>(
-            LoadImageW(backend_.resources(), MAKEINTRESOURCEW(control.resource_id), IMAGE_ICON,
-                       box.width, box.height, 0)));
-      break;
-    default:
-      break;
+  const Placement place = PlaceOf(index, dc, Wide(WindowText(child)));
+  if (place.label_style) {
+    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
+    SetWindowLongPtrW(child, GWL_STYLE, style | *place.label_style);
   }
+  if (spec_.controls[index].kind == ControlKind::Picture) LoadPictureIcon(index, place.box);
+  const PixelRect& box = place.box;
   SetWindowPos(child, nullptr, box.left, box.top, box.width, box.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Where a control showing `text` goes at the window's DPI, and how a label
+// of a fixed size wraps it.
+Win32FormWindow::Placement Win32FormWindow::PlaceOf(int index, HDC dc,
+                                                    const std::wstring& text) const {
+  const ControlSpec& control = spec_.controls[index];
+  Placement place{ToPixels(rects_[index], static_cast<int>(dpi_)), std::nullopt};
+  if (control.kind != ControlKind::Label) return place;
+  if (control.auto_size)
+    SizeToText(index, dc, text, place.box);
+  else
+    place.label_style = ChooseLabelWrapping(index, dc, text, place.box);
+  return place;
+}
+
+void Win32FormWindow::LoadPictureIcon(int index, const PixelRect& box) {
+  const ControlSpec& control = spec_.controls[index];
+  if (control.picture != PictureKind::Icon) return;
+  icons_[index].reset(static_cast<HICON>(
+      LoadImageW(backend_.resources(), MAKEINTRESOURCEW(control.resource_id), IMAGE_ICON,
+                 box.width, box.height, 0)));
+}
+
 // An auto-sized label's box takes the size of its one-line text.
-void Win32FormWindow::SizeToText(int index, HDC dc, PixelRect& box) const {
+void Win32FormWindow::SizeToText(int index, HDC dc, const std::wstring& text,
+                                 PixelRect& box) const {
   const SelectedObject font(dc, FontOf(spec_.controls[index]));
-  const std::wstring text = Wide(WindowText(controls_[index]));
   RECT measured{0, 0, 0, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured,
             DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
@@ -225,16 +244,14 @@ void Win32FormWindow::SizeToText(int index, HDC dc, PixelRect& box) const {
 // A text that fits on one line stays on it: some systems' text layout counts
 // the trailing blank and would push the last word onto a second line, into the
 // row below. Longer texts wrap within the box.
-void Win32FormWindow::ChooseLabelWrapping(int index, HDC dc, const PixelRect& box) const {
-  const HWND child = controls_[index];
+DWORD Win32FormWindow::ChooseLabelWrapping(int index, HDC dc, std::wstring text,
+                                           const PixelRect& box) const {
   const SelectedObject font(dc, FontOf(spec_.controls[index]));
-  std::wstring text = Wide(WindowText(child));
   while (!text.empty() && text.back() == L' ') text.pop_back();
   SIZE extent{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   const bool one_line = extent.cx <= box.width && text.find(L'\n') == std::wstring::npos;
-  const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
-  SetWindowLongPtrW(child, GWL_STYLE, style | (one_line ? SS_LEFTNOWORDWRAP : SS_LEFT));
+  return one_line ? SS_LEFTNOWORDWRAP : SS_LEFT;
 }
 
 void Win32FormWindow::PlaceWindow() {

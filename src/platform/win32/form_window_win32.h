@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,10 +50,16 @@ class Win32FormWindow : public FormWindow {
   void Fill(int index, const ControlState& state);
   void CreateFonts();
   HFONT FontOf(const ControlSpec& control) const;
+  struct Placement {
+    PixelRect box;
+    std::optional<DWORD> label_style;  // a fixed-size label's wrapping
+  };
   void LayOutAll();
   void LayOut(int index, HDC dc);
-  void SizeToText(int index, HDC dc, PixelRect& box) const;
-  void ChooseLabelWrapping(int index, HDC dc, const PixelRect& box) const;
+  Placement PlaceOf(int index, HDC dc, const std::wstring& text) const;
+  void LoadPictureIcon(int index, const PixelRect& box);
+  void SizeToText(int index, HDC dc, const std::wstring& text, PixelRect& box) const;
+  DWORD ChooseLabelWrapping(int index, HDC dc, std::wstring text, const PixelRect& box) const;
   void ReportFailure(const std::string& while_handling);
   void PlaceWindow();
   void PaintLines(HDC dc);
