@@ -26,6 +26,7 @@ MIB = 1024  # KiB
 IDLER_COUNTS = (3, 20)
 KILL_RUNS = 3  # starting 20 idlers per run is what makes these slow
 ENTER_PAIRS_PER_RUN = 6
+LATER_SHOWINGS_PER_RUN = 3
 USER_ENGINES = 20
 ENGINE_KEYS = ("google", "yahoo", "bing", "duckduckgo", "brave", "dogpile")
 
@@ -110,10 +111,13 @@ class Bench:
             close_search_window()
             if searches > 1:
                 figures["warm_v"].append(program.idle_memory())
-            figures["show_again_v"].append(program.show_us("ctrl+alt+S", SEARCH_CAPTION))
-            if searches > 1:
-                self.search(searches)
-            close_search_window()
+            # Each later showing is paired with this run's baseline window.
+            for showing in range(LATER_SHOWINGS_PER_RUN):
+                figures["show_again_v"].append(program.show_us("ctrl+alt+S", SEARCH_CAPTION))
+                figures["show_again_b"].append(figures["show_b"][-1])
+                if searches > 1 and showing == 0:
+                    self.search(searches)
+                close_search_window()
             if searches > 1:
                 figures["after_v"].append(program.idle_memory())
             figures["selection_v"].append(self.selection_search())
@@ -209,10 +213,14 @@ class Bench:
                   median(f["startup_v"]), median(f["startup_b"]),
                   difference=_paired_difference(f["startup_v"], f["startup_b"]),
                   target="<= +20 ms", limit=20_000)
-        table.add("hotkey to window visible, first showing", median(f["show_v"]),
-                  median(f["show_b"]), target="<= +10 ms", limit=10_000)
-        table.add("  later showing (closed before; baseline: its first)", median(f["show_again_v"]),
-                  median(f["show_b"]), target="<= +3 ms", limit=3_000)
+        table.add(f"hotkey to window visible, first showing ({len(f['show_v'])} pairs)",
+                  median(f["show_v"]), median(f["show_b"]),
+                  difference=_paired_difference(f["show_v"], f["show_b"]),
+                  target="<= +10 ms", limit=10_000)
+        table.add(f"  later showing, closed before ({len(f['show_again_v'])}; baseline: "
+                  "its run's first)", median(f["show_again_v"]), median(f["show_b"]),
+                  difference=_paired_difference(f["show_again_v"], f["show_again_b"]),
+                  target="<= +3 ms", limit=3_000)
         table.add(f"Enter to browser started ({len(f['enter_v'])} pairs)", median(f["enter_v"]),
                   median(f["enter_b"]), difference=_paired_difference(f["enter_v"], f["enter_b"]),
                   target="<= +10 ms", limit=10_000)
@@ -252,8 +260,9 @@ class Bench:
                       limit=limit)
         table.note("Times: the probe (bench/probe.cpp) inside Wine; start-up from CreateProcess to "
                    "the program's ready event, which both programs set once their hotkeys are "
-                   "registered; hotkey by SendInput to IsWindowVisible (the first showing, which "
-                   "makes the window's controls and loads the control library); Enter by "
+                   "registered; hotkey by SendInput to IsWindowVisible (the first showing makes "
+                   "the window's controls and loads the control library, a later one readies "
+                   "the hidden window of the last); Enter by "
                    "SendInput to the recorder's own start time.")
         table.note("Baseline for Enter: the recorder started by CreateProcess straight away. "
                    "Time differences of rows with pairs: the median of the pairs' differences. "
