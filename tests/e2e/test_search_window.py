@@ -56,6 +56,10 @@ class RememberTest(VexmiraTestCase):
         self.assertEqual(self.setting("remember", "remember"), "1")
         self.assertEqual(self.setting("remember", "yahoo"), "1")
 
+        # What was typed and ticked but not searched is gone at the next showing, though
+        # the window behind it is kept.
+        self.type_phrase(window, "typed, not searched")
+        send_keys(window, "Tab", "Tab", "space")
         send_keys(window, "alt+F4")
         wait_until_hidden(window)
         window = self.open_search_window(program)
