@@ -28,7 +28,8 @@ class SearchWindow {
   SearchWindow(FormBackend& forms, SearchServices& services, PictureClick on_picture_click = {},
                BrowserNotStarted on_browser_not_started = {});
 
-  // Show, Hide, Unload, id() and the controls. Closing the window unloads it.
+  // Show, Hide, Unload, id() and the controls. Closing the window unloads it;
+  // its window is kept hidden and serves the next showing.
   FormOf<SearchControl>& form() { return form_; }
 
   // The stored list of user engines changed: a loaded window is made again
