@@ -203,6 +203,21 @@ void EnginesWindow::TryClick() {
 }
 
 void EnginesWindow::ImportClick() {
+  const std::optional<std::string> path = ChooseImportFile();
+  if (!path) return;
+  const std::optional<std::string> bytes = ReadImportFile(*path);
+  if (!bytes) return;
+  const EngineImport result = ImportEngines(*bytes, engines_);
+  if (!ConfirmImport(*path, result)) return;
+  std::vector<std::optional<std::size_t>> origin;
+  for (std::size_t i = 0; i < engines_.size(); ++i) origin.push_back(i);
+  origin.resize(result.engines.size());
+  edit_.form().Unload();
+  if (Store(result.engines, origin, static_cast<int>(engines_.size())))
+    Tell(Plural(result.added, "engine") + " imported.");
+}
+
+std::optional<std::string> EnginesWindow::ChooseImportFile() {
   OpenFileRequest request;
   request.owner = form_.id();
   request.title = "Import search engines";
@@ -210,48 +225,44 @@ void EnginesWindow::ImportClick() {
   request.filter_pattern = "*.txt";
   request.flags = open_file::kFileMustExist | open_file::kHideReadOnly;
   const OpenFileResult chosen = services_.file_dialogs.OpenFile(request);
-  if (chosen.outcome == OpenFileOutcome::Cancelled) return;
+  if (chosen.outcome == OpenFileOutcome::Cancelled) return std::nullopt;
   if (chosen.outcome == OpenFileOutcome::Failed) {
-    services_.reports.Report("import", chosen.error);
-    Tell("Nothing was imported: " + chosen.error + ".");
-    return;
+    NothingDone("import", chosen.error, chosen.error);
+    return std::nullopt;
   }
-  const FileRead file = services_.files.ReadFile(chosen.path, kMaxImportBytes);
-  if (file.outcome != FileReadOutcome::Read) {
-    const std::string reason = file.outcome == FileReadOutcome::TooLarge
-                                   ? "the file is larger than 1 MiB"
-                                   : "the file cannot be read (" + file.error + ")";
-    services_.reports.Report("import", chosen.path + ": " + reason);
-    Tell("Nothing was imported: " + reason + ".");
-    return;
-  }
-  const EngineImport result = ImportEngines(file.bytes, engines_);
+  return chosen.path;
+}
+
+std::optional<std::string> EnginesWindow::ReadImportFile(const std::string& path) {
+  FileRead file = services_.files.ReadFile(path, kMaxImportBytes);
+  if (file.outcome == FileReadOutcome::Read) return std::move(file.bytes);
+  const std::string reason = file.outcome == FileReadOutcome::TooLarge
+                                 ? "the file is larger than 1 MiB"
+                                 : "the file cannot be read (" + file.error + ")";
+  NothingDone("import", path + ": " + reason, reason);
+  return std::nullopt;
+}
+
+// Every rejected line is logged; the user is asked before a partial import.
+bool EnginesWindow::ConfirmImport(const std::string& path, const EngineImport& result) {
   if (result.refused) {
-    services_.reports.Report("import", chosen.path + ": " + *result.refused);
-    Tell("Nothing was imported: " + *result.refused + ".");
-    return;
+    NothingDone("import", path + ": " + *result.refused, *result.refused);
+    return false;
   }
   for (const RejectedLine& line : result.rejected)
-    services_.reports.Report("import", chosen.path + " line " + std::to_string(line.line) + ": " +
+    services_.reports.Report("import", path + " line " + std::to_string(line.line) + ": " +
                                            line.reason);
   if (result.added == 0) {
     Tell("Nothing was imported: the file holds no engine that can be added." +
          RejectedList(result.rejected));
-    return;
+    return false;
   }
-  if (!result.rejected.empty()) {
-    const std::string question = Plural(result.added, "engine") + " can be imported; " +
-                                 Plural(result.rejected.size(), "line") + " cannot:" +
-                                 RejectedList(result.rejected) + "\n\nImport the " +
-                                 Plural(result.added, "engine") + " that can be?";
-    if (!services_.questions.AskYesNo(form_.id(), question)) return;
-  }
-  std::vector<std::optional<std::size_t>> origin;
-  for (std::size_t i = 0; i < engines_.size(); ++i) origin.push_back(i);
-  origin.resize(result.engines.size());
-  edit_.form().Unload();
-  if (Store(result.engines, origin, static_cast<int>(engines_.size())))
-    Tell(Plural(result.added, "engine") + " imported.");
+  if (result.rejected.empty()) return true;
+  const std::string question = Plural(result.added, "engine") + " can be imported; " +
+                               Plural(result.rejected.size(), "line") + " cannot:" +
+                               RejectedList(result.rejected) + "\n\nImport the " +
+                               Plural(result.added, "engine") + " that can be?";
+  return services_.questions.AskYesNo(form_.id(), question);
 }
 
 void EnginesWindow::ExportClick() {
@@ -265,16 +276,21 @@ void EnginesWindow::ExportClick() {
   const OpenFileResult chosen = services_.file_dialogs.SaveFile(request);
   if (chosen.outcome == OpenFileOutcome::Cancelled) return;
   if (chosen.outcome == OpenFileOutcome::Failed) {
-    services_.reports.Report("export", chosen.error);
-    Tell("Nothing was exported: " + chosen.error + ".");
+    NothingDone("export", chosen.error, chosen.error);
     return;
   }
   if (auto failure = services_.files.WriteFile(chosen.path, ExportEngines(engines_))) {
-    services_.reports.Report("export", chosen.path + ": " + *failure);
-    Tell("Nothing was exported: " + *failure + ".");
+    NothingDone("export", chosen.path + ": " + *failure, *failure);
     return;
   }
   Tell(Plural(engines_.size(), "engine") + " exported to " + chosen.path + ".");
+}
+
+// An import or export (`action`) that did nothing: logged with `logged`, told with `reason`.
+void EnginesWindow::NothingDone(const std::string& action, const std::string& logged,
+                                const std::string& reason) {
+  services_.reports.Report(action, logged);
+  Tell("Nothing was " + action + "ed: " + reason + ".");
 }
 
 void EnginesWindow::Tell(const std::string& text) {

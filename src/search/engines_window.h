@@ -16,6 +16,7 @@
 #include "platform/report.h"
 #include "platform/shell.h"
 #include "search/engine_edit_window.h"
+#include "search/engine_import.h"
 #include "search/engines_window_layout.h"
 #include "search/user_engine.h"
 #include "settings/settings_store.h"
@@ -70,6 +71,11 @@ class EnginesWindow {
              const std::vector<std::optional<std::size_t>>& origin, int selected);
   std::optional<std::string> FitsList(const UserEngine& engine,
                                       std::optional<std::size_t> replacing) const;
+  // The steps of an import; each tells the user why it stops there.
+  std::optional<std::string> ChooseImportFile();
+  std::optional<std::string> ReadImportFile(const std::string& path);
+  bool ConfirmImport(const std::string& path, const EngineImport& result);
+  void NothingDone(const std::string& action, const std::string& logged, const std::string& reason);
   void Tell(const std::string& text);
 
   EnginesServices& services_;
