@@ -147,59 +147,30 @@ void ConfigurationWindow::WarnOfAltGrLetters() {
   if (!warning.empty()) Message(warning);
 }
 
+// Tries every write it is given and names the ones that failed.
+class ConfigurationWindow::ChoiceWriter {
+ public:
+  explicit ChoiceWriter(SettingsStore& store) : store_(store) {}
+  void Save(const char* section, const char* key, const std::string& value, const char* what) {
+    if (!store_.Save(section, key, value)) failed_.push_back(what);
+  }
+  void Failed(const char* what) { failed_.push_back(what); }
+  const std::vector<std::string>& failed() const { return failed_; }
+
+ private:
+  SettingsStore& store_;
+  std::vector<std::string> failed_;
+};
+
 void ConfigurationWindow::OkClick() {
   WarnOfAltGrLetters();
-  SettingsStore& store = services_.settings;
-  Registry& registry = services_.registry;
-  // Every write is tried; the ones that fail are named afterwards.
-  std::vector<std::string> failed;
-  auto save = [&](const char* section, const char* key, const std::string& value,
-                  const char* what) {
-    if (!store.Save(section, key, value)) failed.push_back(what);
-  };
-
-  const std::string path = services_.module.ExecutablePath();
-  if (form_.Value(C::LoadWithWindows) == 1) {
-    save(settings::kStart, settings::kAutoboot, "1", "the \"Load with windows\" choice");
-    if (!AddAppToStartup(registry, path, kStartupValueName))
-      failed.push_back("the start-with-Windows entry");
-  } else {
-    save(settings::kStart, settings::kAutoboot, "0", "the \"Load with windows\" choice");
-    // No entry to remove is what was wanted, not a failure.
-    if (!RemoveAppFromStartup(registry, kStartupValueName) &&
-        HasAppInStartup(registry, kStartupValueName))
-      failed.push_back("the removal of the start-with-Windows entry");
-  }
-  const std::string letter1 = form_.Text(C::SearchLetter);
-  const std::string letter2 = form_.Text(C::SecondLetter);
-  const std::string browser = form_.Text(C::BrowserPath);
-  save(settings::kDefault, settings::kKey, letter1, "the search hotkey letter");
-  save(settings::kDefault, settings::kKey2, letter2, "the second hotkey letter");
-  save(settings::kDefault, settings::kBrowser, browser, "the browser");
-  selected_file_name_ = GetFileName(browser);
-  save(settings::kDefault, settings::kBrowserFileName, selected_file_name_,
-       "the browser's file name");
-  // Following the default holds only while the box shows the path its entry put there.
-  const bool follow = follow_default_ && browser == followed_path_;
-  save(settings::kDefault, settings::kFollowDefault, follow ? "1" : "0",
-       "the choice to follow the default browser");
-  save(settings::kDefault, settings::kPrivateWindow,
-       form_.Value(C::PrivateWindow) == 1 ? "1" : "0", "the private window choice");
-  save(settings::kDefault, settings::kNewWindow, form_.Value(C::NewWindow) == 1 ? "1" : "0",
-       "the new window choice");
-  save(settings::kDefault, settings::kConfigured, "true", "the configured mark");
-  save(settings::kDefault, settings::kKey3, form_.Text(C::SelectionLetter),
-       "the selection hotkey letter");
-  save(settings::kDefault, settings::kSelectionAtOnce,
-       form_.Value(C::SelectionAtOnce) == 1 ? "1" : "0", "the \"Search the selection at once\" choice");
-  const bool keep_history = form_.Value(C::RememberPhrases) == 1;
-  save(settings::kDefault, settings::kKeepHistory, keep_history ? "1" : "0",
-       "the phrase history choice");
-  if (!keep_history) PhraseHistory(store, services_.reports).Clear();
-
-  if (!failed.empty()) {
+  ChoiceWriter writer(services_.settings);
+  SaveStartWithWindows(writer);
+  SaveBrowserAndLetters(writer);
+  SaveSelectionAndHistory(writer);
+  if (!writer.failed().empty()) {
     // The window stays open and the hotkeys stay as they are, so the user can try again.
-    Message("These settings could not be saved: " + JoinedList(failed) + ".");
+    Message("These settings could not be saved: " + JoinedList(writer.failed()) + ".");
     return;
   }
   host_.ReloadStartupWindow();
@@ -210,6 +181,54 @@ void ConfigurationWindow::OkClick() {
     Message("settings saved! But " + JoinedList(taken) +
             " could not be registered: another program uses it. Choose another letter.");
   form_.Hide();
+}
+
+void ConfigurationWindow::SaveStartWithWindows(ChoiceWriter& writer) {
+  Registry& registry = services_.registry;
+  if (form_.Value(C::LoadWithWindows) == 1) {
+    writer.Save(settings::kStart, settings::kAutoboot, "1", "the \"Load with windows\" choice");
+    if (!AddAppToStartup(registry, services_.module.ExecutablePath(), kStartupValueName))
+      writer.Failed("the start-with-Windows entry");
+  } else {
+    writer.Save(settings::kStart, settings::kAutoboot, "0", "the \"Load with windows\" choice");
+    // No entry to remove is what was wanted, not a failure.
+    if (!RemoveAppFromStartup(registry, kStartupValueName) &&
+        HasAppInStartup(registry, kStartupValueName))
+      writer.Failed("the removal of the start-with-Windows entry");
+  }
+}
+
+void ConfigurationWindow::SaveBrowserAndLetters(ChoiceWriter& writer) {
+  const std::string browser = form_.Text(C::BrowserPath);
+  writer.Save(settings::kDefault, settings::kKey, form_.Text(C::SearchLetter),
+              "the search hotkey letter");
+  writer.Save(settings::kDefault, settings::kKey2, form_.Text(C::SecondLetter),
+              "the second hotkey letter");
+  writer.Save(settings::kDefault, settings::kBrowser, browser, "the browser");
+  selected_file_name_ = GetFileName(browser);
+  writer.Save(settings::kDefault, settings::kBrowserFileName, selected_file_name_,
+              "the browser's file name");
+  // Following the default holds only while the box shows the path its entry put there.
+  const bool follow = follow_default_ && browser == followed_path_;
+  writer.Save(settings::kDefault, settings::kFollowDefault, follow ? "1" : "0",
+              "the choice to follow the default browser");
+  writer.Save(settings::kDefault, settings::kPrivateWindow,
+              form_.Value(C::PrivateWindow) == 1 ? "1" : "0", "the private window choice");
+  writer.Save(settings::kDefault, settings::kNewWindow, form_.Value(C::NewWindow) == 1 ? "1" : "0",
+              "the new window choice");
+  writer.Save(settings::kDefault, settings::kConfigured, "true", "the configured mark");
+  writer.Save(settings::kDefault, settings::kKey3, form_.Text(C::SelectionLetter),
+              "the selection hotkey letter");
+}
+
+void ConfigurationWindow::SaveSelectionAndHistory(ChoiceWriter& writer) {
+  writer.Save(settings::kDefault, settings::kSelectionAtOnce,
+              form_.Value(C::SelectionAtOnce) == 1 ? "1" : "0",
+              "the \"Search the selection at once\" choice");
+  const bool keep_history = form_.Value(C::RememberPhrases) == 1;
+  writer.Save(settings::kDefault, settings::kKeepHistory, keep_history ? "1" : "0",
+              "the phrase history choice");
+  if (!keep_history) PhraseHistory(services_.settings, services_.reports).Clear();
 }
 
 void ConfigurationWindow::CancelClick() {

@@ -73,6 +73,11 @@ class ConfigurationWindow {
   void ShowWindowOptionsOfBrowser();
   void Message(const std::string& text);
   void WarnOfAltGrLetters();
+  // The writes of OK, in the order they are made.
+  class ChoiceWriter;
+  void SaveStartWithWindows(ChoiceWriter& writer);
+  void SaveBrowserAndLetters(ChoiceWriter& writer);
+  void SaveSelectionAndHistory(ChoiceWriter& writer);
 
   ConfigurationServices& services_;
   ConfigurationHost& host_;
