@@ -25,6 +25,55 @@ std::optional<std::string> RefusalOf(std::string_view bytes) {
   return std::nullopt;
 }
 
+// Calls line(number, text) for each line of `bytes`, counted from 1, without its
+// line end (LF or CR LF).
+template <typename Line>
+void ForEachLine(std::string_view bytes, Line&& line) {
+  std::size_t number = 0;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t newline = bytes.find('\n', start);
+    std::string_view text = bytes.substr(start, newline == bytes.npos ? bytes.npos : newline - start);
+    start = newline == bytes.npos ? bytes.size() : newline + 1;
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    line(++number, text);
+  }
+}
+
+// The list an import grows: what it held, then each engine the file adds.
+class GrowingList {
+ public:
+  explicit GrowingList(std::vector<UserEngine>& engines)
+      : engines_(engines), line_of_(engines.size(), 0) {
+    for (const UserEngine& engine : engines) upper_names_.push_back(ToUpper(engine.name));
+  }
+
+  // Adds the engine of the file's line `number`, or answers why it cannot be.
+  std::optional<std::string> Add(const UserEngine& engine, std::size_t number) {
+    const std::string upper_name = ToUpper(engine.name);
+    for (std::size_t i = 0; i < upper_names_.size(); ++i)
+      if (upper_names_[i] == upper_name)
+        return "an engine named \"" + engines_[i].name + "\" is already " + Where(i);
+    if (auto owner = KeywordOwner(engine.keyword, engines_))
+      return "the keyword !" + engine.keyword + " is already used by " + *owner;
+    if (engines_.size() >= kMaxUserEngines)
+      return "more than " + std::to_string(kMaxUserEngines) + " engines";
+    engines_.push_back(engine);
+    line_of_.push_back(number);
+    upper_names_.push_back(upper_name);
+    return std::nullopt;
+  }
+
+ private:
+  std::string Where(std::size_t index) const {
+    return line_of_[index] == 0 ? std::string("in the list")
+                                : "on line " + std::to_string(line_of_[index]);
+  }
+
+  std::vector<UserEngine>& engines_;
+  std::vector<std::size_t> line_of_;  // the file's line of each engine; 0: in the list before
+  std::vector<std::string> upper_names_;
+};
+
 }  // namespace
 
 EngineImport ImportEngines(std::string_view bytes, const std::vector<UserEngine>& existing) {
@@ -36,56 +85,17 @@ EngineImport ImportEngines(std::string_view bytes, const std::vector<UserEngine>
   }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
 
-  // The file's line of each engine it added (0: in the list before) and the
-  // upper-cased names, by position in result.engines.
-  std::vector<std::size_t> line_of(existing.size(), 0);
-  std::vector<std::string> upper_names;
-  for (const UserEngine& engine : existing) upper_names.push_back(ToUpper(engine.name));
-  const auto where = [&](std::size_t index) {
-    return line_of[index] == 0 ? std::string("in the list")
-                               : "on line " + std::to_string(line_of[index]);
-  };
-
-  std::size_t number = 0;
-  for (std::size_t start = 0; start < bytes.size();) {
-    const std::size_t newline = bytes.find('\n', start);
-    std::string_view line = bytes.substr(start, newline == bytes.npos ? bytes.npos : newline - start);
-    start = newline == bytes.npos ? bytes.size() : newline + 1;
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (IsBlankLine(line) || IsComment(line)) continue;
-
-    const auto reject = [&](std::string reason) {
-      result.rejected.push_back({number, std::move(reason)});
-    };
-    ParsedEngineLine parsed = ParseEngineLine(line);
-    if (!parsed.engine) {
-      reject(parsed.error);
-      continue;
-    }
-    const UserEngine& engine = *parsed.engine;
-    const std::string upper_name = ToUpper(engine.name);
-    std::optional<std::size_t> same_name;
-    for (std::size_t i = 0; i < upper_names.size() && !same_name; ++i)
-      if (upper_names[i] == upper_name) same_name = i;
-    if (same_name) {
-      reject("an engine named \"" + result.engines[*same_name].name + "\" is already " +
-             where(*same_name));
-      continue;
-    }
-    if (auto owner = KeywordOwner(engine.keyword, result.engines)) {
-      reject("the keyword !" + engine.keyword + " is already used by " + *owner);
-      continue;
-    }
-    if (result.engines.size() >= kMaxUserEngines) {
-      reject("more than " + std::to_string(kMaxUserEngines) + " engines");
-      continue;
-    }
-    result.engines.push_back(engine);
-    line_of.push_back(number);
-    upper_names.push_back(upper_name);
-    ++result.added;
-  }
+  GrowingList list(result.engines);
+  ForEachLine(bytes, [&](std::size_t number, std::string_view line) {
+    if (IsBlankLine(line) || IsComment(line)) return;
+    const ParsedEngineLine parsed = ParseEngineLine(line);
+    std::optional<std::string> reason = parsed.engine ? list.Add(*parsed.engine, number)
+                                                      : std::optional<std::string>(parsed.error);
+    if (reason)
+      result.rejected.push_back({number, std::move(*reason)});
+    else
+      ++result.added;
+  });
   return result;
 }
 
