@@ -4,6 +4,8 @@
 // tests send its hotkeys here. The window never takes the foreground.
 #include <windows.h>
 
+#include "tool_window.h"
+
 namespace {
 
 constexpr wchar_t kClass[] = L"VexmiraKeySink";
@@ -20,13 +22,7 @@ LRESULT CALLBACK SinkProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = SinkProc;
-  window_class.hInstance = instance;
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  window_class.lpszClassName = kClass;
-  if (!RegisterClassExW(&window_class)) return 1;
+  if (!RegisterToolWindowClass(instance, kClass, SinkProc, COLOR_WINDOW)) return 1;
 
   // Bottom-right corner, out of the way of the windows the tests look at.
   const int x = GetSystemMetrics(SM_CXSCREEN) - kSize;

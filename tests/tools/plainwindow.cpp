@@ -3,6 +3,8 @@
 // Titled "e2e plain window". Exit code 0 after Esc, 3 after Enter, 4 when closed otherwise.
 #include <windows.h>
 
+#include "tool_window.h"
+
 namespace {
 
 constexpr wchar_t kClass[] = L"VexmiraPlainWindow";
@@ -29,13 +31,7 @@ LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = PlainProc;
-  window_class.hInstance = instance;
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = kClass;
-  if (!RegisterClassExW(&window_class)) return 1;
+  if (!RegisterToolWindowClass(instance, kClass, PlainProc, COLOR_BTNFACE)) return 1;
   HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, kClass, L"e2e plain window",
                                 WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 200, 200, 300, 150,
                                 nullptr, nullptr, instance, nullptr);

@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include "platform/win32/unique_handle.h"
+#include "tool_window.h"
 
 namespace {
 
@@ -46,13 +47,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   const vexmira::win32::UniqueArgv argv(CommandLineToArgvW(GetCommandLineW(), &argc));
   if (!argv || argc < 2 || argc > 3) return 2;
 
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = SourceProc;
-  window_class.hInstance = instance;
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = kClass;
-  if (!RegisterClassExW(&window_class)) return 1;
+  if (!RegisterToolWindowClass(instance, kClass, SourceProc, COLOR_BTNFACE)) return 1;
   HWND window = CreateWindowExW(0, kClass, L"e2e selection source", WS_OVERLAPPEDWINDOW, 40, 400,
                                 420, 120, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
