@@ -196,11 +196,17 @@ class OddSettingsTest(VexmiraTestCase):
                     # Never configured as far as the odd "configured" says: the window shows.
                     configuration = wait_for_window(CONFIGURATION_CAPTION, pid=program.pid)
                     # With huge texts it paints slowly, and a window still coming up can take
-                    # the focus back from the search window: wait until it has settled.
+                    # the focus back from the search window: wait until it has settled. Two
+                    # shots taken at once can match while the program is busy between two
+                    # controls' paints, so they are taken a second apart.
                     shot = f"hardening-configuration-{kind}"
-                    wait_until(lambda: screenshot(shot, configuration).read_bytes()
-                               == screenshot(shot, configuration).read_bytes(),
-                               "the configuration window to finish painting")
+
+                    def painted():
+                        before = screenshot(shot, configuration).read_bytes()
+                        time.sleep(1.0)
+                        return screenshot(shot, configuration).read_bytes() == before
+
+                    wait_until(painted, "the configuration window to finish painting", timeout=60)
 
                     window = self.open_search_window(program)
                     self.type_phrase(window, phrase)
