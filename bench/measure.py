@@ -11,7 +11,7 @@ from harness import (BASELINE_EXE, TOOLS, VEXMIRA_EXE, RecorderLog, WinePrefix, 
                      send_keys, wait_for_window, wait_until_hidden, windows_path)
 from programs import Running, linux_pids, memory_kib, probe
 from reg_file import RegValue
-from report import median
+from figures_table import median
 
 SETTINGS = r"HKCU\Software\VB and VBA Program Settings\vexmira"
 SEARCH_CAPTION = "Vexmira search form"

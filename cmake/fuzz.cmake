@@ -6,7 +6,7 @@ set(FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fn
 add_executable(search_arguments_fuzz
   tests/fuzz/search_arguments_fuzz.cpp
   src/search/search_arguments.cpp
-  tests/support/command_line.cpp)
+  tests/support/windows_arguments.cpp)
 target_include_directories(search_arguments_fuzz PRIVATE src tests)
 target_compile_options(search_arguments_fuzz PRIVATE ${FUZZ_FLAGS})
 target_link_options(search_arguments_fuzz PRIVATE ${FUZZ_FLAGS})

@@ -4,7 +4,7 @@
 #include "app/hotkey_actions.h"
 #include "app/platform_services.h"
 #include "app/selection_search.h"
-#include "app/hotkeys.h"
+#include "app/program_hotkeys.h"
 #include "app/startup_window.h"
 #include "app/tray.h"
 #include "info/about_window.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/configuration_seam.h"
-#include "app/hotkeys.h"
+#include "app/program_hotkeys.h"
 #include "app/selection_search.h"
 #include "platform/form.h"
 #include "platform/message_box.h"

@@ -17,7 +17,7 @@
 #include "platform/win32/environment_strings_win32.h"
 #include "platform/win32/files_win32.h"
 #include "platform/win32/forms_win32.h"
-#include "platform/win32/hotkeys_win32.h"
+#include "platform/win32/system_hotkeys_win32.h"
 #include "platform/win32/keyboard_layout_win32.h"
 #include "platform/win32/keyboard_win32.h"
 #include "platform/win32/launcher_win32.h"
@@ -68,7 +68,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   Win32Shell shell(&com);
   Win32Clipboard clipboard;
   Win32ProcessControl processes(&com);
-  Win32Hotkeys hotkeys;
+  Win32SystemHotkeys hotkeys;
   Win32FormBackend forms(reports, instance);
   Win32ProgramEnd program_end;
   Win32Launcher launcher;

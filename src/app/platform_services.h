@@ -6,7 +6,7 @@
 #include "platform/file_dialog.h"
 #include "platform/files.h"
 #include "platform/form_backend.h"
-#include "platform/hotkeys.h"
+#include "platform/system_hotkeys.h"
 #include "platform/keyboard.h"
 #include "platform/keyboard_layout.h"
 #include "platform/launcher.h"
@@ -30,7 +30,7 @@ struct PlatformServices {
   Shell& shell;
   Clipboard& clipboard;
   ProcessControl& processes;
-  Hotkeys& hotkeys;
+  SystemHotkeys& hotkeys;
   FormBackend& forms;
   MessageBoxes& message_boxes;
   ProgramEnd& program_end;

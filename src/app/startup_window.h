@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/configuration_seam.h"
-#include "app/hotkeys.h"
+#include "app/program_hotkeys.h"
 #include "platform/form.h"
 #include "settings/settings_store.h"
 

@@ -5,7 +5,7 @@
 
 #include "search/engine_import.h"
 #include "search/engine_store.h"
-#include "settings/search_browser.h"
+#include "browsers/search_browser.h"
 #include "settings/settings_keys.h"
 
 namespace vexmira {

@@ -3,8 +3,8 @@
 #include "search/engine_store.h"
 #include "search/process_killer.h"
 #include "search/search_addresses.h"
-#include "settings/browser_choice.h"
-#include "settings/search_browser.h"
+#include "browsers/browser_choice.h"
+#include "browsers/search_browser.h"
 
 namespace vexmira {
 namespace {

@@ -3,12 +3,12 @@
 #include <exception>
 #include <vector>
 
-#include "settings/browser_choice.h"
-#include "settings/browser_discovery.h"
-#include "settings/browser_family.h"
-#include "settings/browser_window_options.h"
+#include "browsers/browser_choice.h"
+#include "browsers/browser_discovery.h"
+#include "browsers/browser_family.h"
+#include "browsers/browser_window_options.h"
 #include "settings/altgr_letters.h"
-#include "settings/browser_detection.h"
+#include "browsers/browser_detection.h"
 #include "settings/configuration_window_layout.h"
 #include "settings/machine_startup_entries.h"
 #include "settings/number_text.h"

@@ -13,7 +13,7 @@
 #include "platform/registry.h"
 #include "platform/report.h"
 #include "settings/configuration_window_layout.h"
-#include "settings/detected_browser.h"
+#include "browsers/detected_browser.h"
 #include "settings/settings_store.h"
 
 namespace vexmira {

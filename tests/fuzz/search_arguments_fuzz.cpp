@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "search/search_engines.h"
-#include "support/command_line.h"
+#include "support/windows_arguments.h"
 
 namespace vexmira {
 namespace {

@@ -39,7 +39,7 @@ class ApplicationTest : public ::testing::Test, protected testing::FakePlatform 
                    s.questions,     s.files,       s.keyboard,    s.clock,
                    s.keyboard_layout} {}
     fake::FakeRegistry registry;
-    fake::FakeHotkeys hotkeys;
+    fake::FakeSystemHotkeys hotkeys;
     fake::FakeFormBackend forms;
     fake::FakeReports reports;
     PlatformServices platform;

@@ -2,8 +2,8 @@
 
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_reports.h"
-#include "settings/browser_choice.h"
-#include "settings/search_browser.h"
+#include "browsers/browser_choice.h"
+#include "browsers/search_browser.h"
 #include "settings/settings_keys.h"
 
 namespace vexmira {

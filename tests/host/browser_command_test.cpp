@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "settings/browser_command.h"
-#include "settings/browser_family.h"
+#include "browsers/browser_command.h"
+#include "browsers/browser_family.h"
 
 namespace vexmira {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/fake/fake_registry.h"
 #include "platform/registry_text.h"
-#include "settings/browser_detection.h"
+#include "browsers/browser_detection.h"
 #include "platform/module.h"
 
 namespace vexmira {

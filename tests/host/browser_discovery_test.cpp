@@ -7,8 +7,8 @@
 #include "platform/fake/fake_reports.h"
 #include "platform/registry_text.h"
 #include "platform/text.h"
-#include "settings/browser_discovery.h"
-#include "settings/default_browser.h"
+#include "browsers/browser_discovery.h"
+#include "browsers/default_browser.h"
 
 namespace vexmira {
 namespace {

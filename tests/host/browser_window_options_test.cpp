@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "settings/browser_window_options.h"
+#include "browsers/browser_window_options.h"
 
 namespace vexmira {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "support/command_line.h"
+#include "support/windows_arguments.h"
 
 namespace vexmira {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/fake/fake_environment_strings.h"
 #include "platform/fake/fake_files.h"
 #include "platform/fake/fake_forms.h"
-#include "platform/fake/fake_hotkeys.h"
+#include "platform/fake/fake_system_hotkeys.h"
 #include "platform/fake/fake_keyboard.h"
 #include "platform/fake/fake_keyboard_layout.h"
 #include "platform/fake/fake_launcher.h"
@@ -33,7 +33,7 @@ struct FakePlatform {
   fake::FakeShell shell{&log};
   fake::FakeClipboard clipboard;
   fake::FakeProcessControl processes;
-  fake::FakeHotkeys hotkeys;
+  fake::FakeSystemHotkeys hotkeys;
   fake::FakeFormBackend forms;
   fake::FakeMessageBoxes message_boxes{&log};
   fake::FakeProgramEnd program_end{&log};

@@ -5,7 +5,7 @@
 
 #include "platform/fake/fake_reports.h"
 #include "search/search_addresses.h"
-#include "support/command_line.h"
+#include "support/windows_arguments.h"
 
 namespace vexmira {
 namespace {

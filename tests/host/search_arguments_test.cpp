@@ -4,7 +4,7 @@
 #include <string>
 
 #include "search/search_engines.h"
-#include "support/command_line.h"
+#include "support/windows_arguments.h"
 
 namespace vexmira {
 namespace {

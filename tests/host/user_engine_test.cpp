@@ -6,7 +6,7 @@
 
 #include "search/engine_keyword.h"
 #include "search/user_engine.h"
-#include "support/command_line.h"
+#include "support/windows_arguments.h"
 
 namespace vexmira {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/win32/environment_strings_win32.h"
 #include "platform/win32/registry_win32.h"
 #include "platform/win32/wide.h"
-#include "settings/browser_discovery.h"
-#include "settings/default_browser.h"
+#include "browsers/browser_discovery.h"
+#include "browsers/default_browser.h"
 #include "win/test_key.h"
 #include "wine_support.h"
 

@@ -14,7 +14,7 @@
 #include "platform/win32/launcher_win32.h"
 #include "platform/win32/registry_win32.h"
 #include "platform/win32/wide.h"
-#include "settings/browser_detection.h"
+#include "browsers/browser_detection.h"
 #include "settings/machine_startup_entries.h"
 #include "settings/startup_entries.h"
 #include "win/scratch_folder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/browser_window_options.h"
-#include "settings/detected_browser.h"
+#include "browsers/browser_window_options.h"
+#include "browsers/detected_browser.h"
 #include "settings/settings_store.h"
 
 namespace vexmira {

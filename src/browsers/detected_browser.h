@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings/browser_family.h"
+#include "browsers/browser_family.h"
 
 namespace vexmira {
 

@@ -1,4 +1,4 @@
-#include "app/hotkeys.h"
+#include "app/program_hotkeys.h"
 
 #include "platform/text.h"
 #include "settings/settings_keys.h"
@@ -17,7 +17,7 @@ std::string HotkeyLetterFrom(const std::string& stored, const std::string& defau
   return letter.empty() ? default_letter : letter;
 }
 
-ProgramHotkeys::ProgramHotkeys(SettingsStore& settings, Hotkeys& hotkeys, HotkeyActions& actions,
+ProgramHotkeys::ProgramHotkeys(SettingsStore& settings, SystemHotkeys& hotkeys, HotkeyActions& actions,
                                Reports& reports)
     : settings_(settings), hotkeys_(hotkeys), actions_(actions), reports_(reports) {}
 

@@ -1,4 +1,4 @@
-#include "support/command_line.h"
+#include "support/windows_arguments.h"
 
 namespace vexmira::testing {
 

@@ -5,12 +5,12 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/hotkeys.h"
+#include "platform/system_hotkeys.h"
 
 namespace vexmira::fake {
 
 // Registrations behave as the system's: a combination held by any id fails.
-class FakeHotkeys : public Hotkeys {
+class FakeSystemHotkeys : public SystemHotkeys {
  public:
   struct Combination {
     std::uint32_t modifiers;

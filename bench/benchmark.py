@@ -2,7 +2,7 @@
 """Measures dist/vexmira.exe against the baseline program in the same run and prints
 a table of medians. Not a test: it passes or fails nothing.
 
-    ./bench/run.py [--runs N]
+    ./bench/benchmark.py [--runs N]
 
 Started outside a Wine session it starts its own (virtual display and wineserver)."""
 import argparse
@@ -23,7 +23,7 @@ SESSION_MARK = "VEXMIRA_BENCH_SESSION"
 def in_own_session():
     """Runs this script again inside scripts/wine-session.sh's session, as ./test does."""
     command = ('source scripts/wine-session.sh && wine_session_start --virtual-display && '
-               f'{SESSION_MARK}=1 /usr/bin/python3 bench/run.py "$@"')
+               f'{SESSION_MARK}=1 /usr/bin/python3 bench/benchmark.py "$@"')
     return subprocess.run(["bash", "-c", command, "bench", *sys.argv[1:]], cwd=ROOT).returncode
 
 
@@ -37,7 +37,7 @@ def main():
     options = parser.parse_args()
 
     from measure import Bench
-    from report import Table
+    from figures_table import Table
 
     for exe in (ROOT / "dist" / "vexmira.exe", ROOT / "build" / "win" / "bench" / "baseline.exe",
                 ROOT / "build" / "win" / "bench" / "probe.exe"):

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/browser_family.h"
+#include "browsers/browser_family.h"
 
 namespace vexmira {
 

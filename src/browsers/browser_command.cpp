@@ -1,4 +1,4 @@
-#include "settings/browser_command.h"
+#include "browsers/browser_command.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "settings/browser_detection.h"
+#include "browsers/browser_detection.h"
 
 
 #include "platform/registry_text.h"

@@ -17,9 +17,9 @@ inline constexpr std::uint32_t kControl = 2;
 // The message a registered hotkey sends its window; wParam holds the hotkey's id.
 inline constexpr std::uint32_t kWmHotkey = 0x0312;
 
-class Hotkeys {
+class SystemHotkeys {
  public:
-  virtual ~Hotkeys() = default;
+  virtual ~SystemHotkeys() = default;
   virtual bool Register(WindowId window, int id, std::uint32_t modifiers, std::uint16_t key) = 0;
   virtual bool Unregister(WindowId window, int id) = 0;
   // The code of the text's first character in the system's ANSI code page,

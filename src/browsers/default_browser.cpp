@@ -1,10 +1,10 @@
-#include "settings/default_browser.h"
+#include "browsers/default_browser.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/registry_text.h"
-#include "settings/registered_executable.h"
+#include "browsers/registered_executable.h"
 
 namespace vexmira {
 namespace {

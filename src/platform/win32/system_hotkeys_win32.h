@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/hotkeys.h"
+#include "platform/system_hotkeys.h"
 
 namespace vexmira::win32 {
 
-class Win32Hotkeys : public Hotkeys {
+class Win32SystemHotkeys : public SystemHotkeys {
  public:
   bool Register(WindowId window, int id, std::uint32_t modifiers, std::uint16_t key) override;
   bool Unregister(WindowId window, int id) override;

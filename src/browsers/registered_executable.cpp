@@ -1,7 +1,7 @@
-#include "settings/registered_executable.h"
+#include "browsers/registered_executable.h"
 
 #include "platform/registry_text.h"
-#include "settings/browser_command.h"
+#include "browsers/browser_command.h"
 
 namespace vexmira {
 namespace {

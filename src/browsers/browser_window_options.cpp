@@ -1,4 +1,4 @@
-#include "settings/browser_window_options.h"
+#include "browsers/browser_window_options.h"
 
 namespace vexmira {
 namespace {

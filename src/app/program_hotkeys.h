@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/hotkeys.h"
+#include "platform/system_hotkeys.h"
 #include "platform/report.h"
 #include "settings/settings_store.h"
 
@@ -39,7 +39,7 @@ std::string HotkeyLetterFrom(const std::string& stored, const std::string& defau
 // releases them, and turns their messages into actions.
 class ProgramHotkeys {
  public:
-  ProgramHotkeys(SettingsStore& settings, Hotkeys& hotkeys, HotkeyActions& actions,
+  ProgramHotkeys(SettingsStore& settings, SystemHotkeys& hotkeys, HotkeyActions& actions,
                  Reports& reports);
 
   // Registers every hotkey it can; the ones it cannot are kept in unregistered().
@@ -59,7 +59,7 @@ class ProgramHotkeys {
                    std::optional<std::uint16_t> key, const std::string& name);
 
   SettingsStore& settings_;
-  Hotkeys& hotkeys_;
+  SystemHotkeys& hotkeys_;
   HotkeyActions& actions_;
   Reports& reports_;
   std::vector<std::string> unregistered_;

@@ -1,10 +1,10 @@
-#include "platform/fake/fake_hotkeys.h"
+#include "platform/fake/fake_system_hotkeys.h"
 
 #include "platform/text.h"
 
 namespace vexmira::fake {
 
-bool FakeHotkeys::Register(WindowId window, int id, std::uint32_t modifiers, std::uint16_t key) {
+bool FakeSystemHotkeys::Register(WindowId window, int id, std::uint32_t modifiers, std::uint16_t key) {
   const Combination combination{modifiers, key};
   calls.push_back({true, window, id, combination});
   if (held_by_others.count(combination) != 0 || held_.count(combination) != 0) return false;
@@ -14,7 +14,7 @@ bool FakeHotkeys::Register(WindowId window, int id, std::uint32_t modifiers, std
   return true;
 }
 
-bool FakeHotkeys::Unregister(WindowId window, int id) {
+bool FakeSystemHotkeys::Unregister(WindowId window, int id) {
   calls.push_back({false, window, id, {}});
   for (auto it = held_.begin(); it != held_.end(); ++it) {
     if (it->second == std::make_pair(window, id)) {
@@ -25,7 +25,7 @@ bool FakeHotkeys::Unregister(WindowId window, int id) {
   return false;
 }
 
-std::optional<std::uint16_t> FakeHotkeys::AnsiCodeOfFirstCharacter(const std::string& utf8) {
+std::optional<std::uint16_t> FakeSystemHotkeys::AnsiCodeOfFirstCharacter(const std::string& utf8) {
   // Windows-1252 for the characters tests use: ASCII and Latin-1 letters.
   const std::u16string units = Utf8ToUtf16(utf8);
   if (units.empty()) return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<std::uint16_t> FakeHotkeys::AnsiCodeOfFirstCharacter(const std::st
   return std::nullopt;
 }
 
-std::optional<std::pair<WindowId, int>> FakeHotkeys::Press(std::uint32_t modifiers,
+std::optional<std::pair<WindowId, int>> FakeSystemHotkeys::Press(std::uint32_t modifiers,
                                                            std::uint16_t key) const {
   const auto it = held_.find({modifiers, key});
   if (it == held_.end()) return std::nullopt;

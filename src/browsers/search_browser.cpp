@@ -1,7 +1,7 @@
-#include "settings/search_browser.h"
+#include "browsers/search_browser.h"
 
-#include "settings/browser_choice.h"
-#include "settings/default_browser.h"
+#include "browsers/browser_choice.h"
+#include "browsers/default_browser.h"
 #include "settings/settings_keys.h"
 
 namespace vexmira {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "app/hotkeys.h"
-#include "platform/fake/fake_hotkeys.h"
+#include "app/program_hotkeys.h"
+#include "platform/fake/fake_system_hotkeys.h"
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_reports.h"
 
@@ -33,7 +33,7 @@ class HotkeysTest : public ::testing::Test {
 
   fake::FakeRegistry registry;
   SettingsStore settings{registry, "vexmira"};
-  fake::FakeHotkeys hotkeys;
+  fake::FakeSystemHotkeys hotkeys;
   fake::FakeReports reports;
   RecordingActions actions;
   ProgramHotkeys program{settings, hotkeys, actions, reports};
@@ -59,7 +59,7 @@ TEST_F(HotkeysTest, LettersFromTheStore) {
     if (c.key) fresh.Save("default", "key", *c.key);
     if (c.key2) fresh.Save("default", "key2", *c.key2);
     if (c.key3) fresh.Save("default", "key3", *c.key3);
-    fake::FakeHotkeys keys;
+    fake::FakeSystemHotkeys keys;
     ProgramHotkeys registered(fresh, keys, actions, reports);
     registered.Register(kWindow);
     EXPECT_TRUE(registered.unregistered().empty());
@@ -78,7 +78,7 @@ TEST_F(HotkeysTest, AFailedRegistrationKeepsTheOtherIdsAndIsReported) {
   const struct {
     const char* label;
     std::string key, key2;
-    std::optional<fake::FakeHotkeys::Combination> held_elsewhere;
+    std::optional<fake::FakeSystemHotkeys::Combination> held_elsewhere;
     std::uint16_t search_key;  // 0: the search hotkey is not registered
     std::uint16_t second_key;  // 0: the second hotkey is not registered
     const char* report;
@@ -89,7 +89,7 @@ TEST_F(HotkeysTest, AFailedRegistrationKeepsTheOtherIdsAndIsReported) {
       {"no ANSI code", "\xE6\x97\xA5", "e", std::nullopt, 0, 'E',
        "hotkeys: Ctrl+Alt+\xE6\x97\xA5 has no key on this system's code page",
        "Ctrl+Alt+\xE6\x97\xA5"},
-      {"held by another program", "s", "e", fake::FakeHotkeys::Combination{kCtrlAlt, 'S'}, 0, 'E',
+      {"held by another program", "s", "e", fake::FakeSystemHotkeys::Combination{kCtrlAlt, 'S'}, 0, 'E',
        "hotkeys: Ctrl+Alt+S could not be registered", "Ctrl+Alt+S"},
   };
   for (const auto& c : cases) {
@@ -98,7 +98,7 @@ TEST_F(HotkeysTest, AFailedRegistrationKeepsTheOtherIdsAndIsReported) {
     SettingsStore fresh{fresh_registry, "vexmira"};
     fresh.Save("default", "key", c.key);
     fresh.Save("default", "key2", c.key2);
-    fake::FakeHotkeys keys;
+    fake::FakeSystemHotkeys keys;
     if (c.held_elsewhere) keys.held_by_others.insert(*c.held_elsewhere);
     fake::FakeReports told;
     ProgramHotkeys program_hotkeys(fresh, keys, actions, told);

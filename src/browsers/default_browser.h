@@ -5,7 +5,7 @@
 #include "platform/environment_strings.h"
 #include "platform/registry.h"
 #include "platform/report.h"
-#include "settings/detected_browser.h"
+#include "browsers/detected_browser.h"
 
 namespace vexmira {
 

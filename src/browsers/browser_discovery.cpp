@@ -1,12 +1,12 @@
-#include "settings/browser_discovery.h"
+#include "browsers/browser_discovery.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "platform/registry_text.h"
 #include "platform/text.h"
-#include "settings/default_browser.h"
-#include "settings/registered_executable.h"
+#include "browsers/default_browser.h"
+#include "browsers/registered_executable.h"
 
 namespace vexmira {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/browser_family.h"
+#include "browsers/browser_family.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/win32/hotkeys_win32.h"
+#include "platform/win32/system_hotkeys_win32.h"
 
 #include <windows.h>
 
@@ -11,15 +11,15 @@ static_assert(vexmira::kWmHotkey == WM_HOTKEY);
 
 namespace vexmira::win32 {
 
-bool Win32Hotkeys::Register(WindowId window, int id, std::uint32_t modifiers, std::uint16_t key) {
+bool Win32SystemHotkeys::Register(WindowId window, int id, std::uint32_t modifiers, std::uint16_t key) {
   return RegisterHotKey(reinterpret_cast<HWND>(window), id, modifiers, key) != FALSE;
 }
 
-bool Win32Hotkeys::Unregister(WindowId window, int id) {
+bool Win32SystemHotkeys::Unregister(WindowId window, int id) {
   return UnregisterHotKey(reinterpret_cast<HWND>(window), id) != FALSE;
 }
 
-std::optional<std::uint16_t> Win32Hotkeys::AnsiCodeOfFirstCharacter(const std::string& utf8) {
+std::optional<std::uint16_t> Win32SystemHotkeys::AnsiCodeOfFirstCharacter(const std::string& utf8) {
   const std::wstring wide = Wide(utf8);
   if (wide.empty()) return std::nullopt;
   const int units = IS_HIGH_SURROGATE(wide[0]) && wide.size() > 1 ? 2 : 1;

@@ -1,4 +1,4 @@
-#include "settings/browser_choice.h"
+#include "browsers/browser_choice.h"
 
 #include "settings/number_text.h"
 #include "settings/settings_keys.h"

@@ -5,7 +5,7 @@
 #include "platform/environment_strings.h"
 #include "platform/registry.h"
 #include "platform/report.h"
-#include "settings/browser_family.h"
+#include "browsers/browser_family.h"
 #include "settings/settings_store.h"
 
 namespace vexmira {
