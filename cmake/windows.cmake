@@ -12,6 +12,15 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 if(NOT MSVC)
   add_compile_options(-municode -ffunction-sections -fdata-sections)
   add_link_options(-municode -static -Wl,--gc-sections -s)
+  # Hardening: a smashed stack or an overrun of a known-size buffer ends the program
+  # instead of running on. The checks live in libssp, linked in statically.
+  # ASLR with high-entropy addresses and DEP are the linker's defaults; the PE check
+  # of ./test keeps them on.
+  add_compile_options(-fstack-protector-strong -D_FORTIFY_SOURCE=2)
+  add_link_options(-fstack-protector-strong)
+else()
+  add_compile_options(/GS /guard:cf)
+  add_link_options(/guard:cf /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT)
 endif()
 
 file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
@@ -54,6 +63,10 @@ foreach(tool_source IN LISTS TOOL_SOURCES)
   target_link_libraries(${tool} PRIVATE ${WIN32_LIBS})
   set_target_properties(${tool} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 endforeach()
+
+# A DLL for the planted-library tests, copied beside a program under a system DLL's name.
+add_library(planted_library SHARED tests/tools/planted/planted_library.cpp)
+set_target_properties(planted_library PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS tests/win/*.cpp)
 file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)

@@ -24,6 +24,7 @@
 #include "platform/win32/message_loop.h"
 #include "platform/win32/module_win32.h"
 #include "platform/win32/process_control_win32.h"
+#include "platform/win32/process_hardening.h"
 #include "platform/win32/program_end_win32.h"
 #include "platform/win32/ready_signal.h"
 #include "platform/win32/registry_win32.h"
@@ -51,6 +52,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   using namespace vexmira;
   using namespace vexmira::win32;
 
+  // Before anything can load a library on demand.
+  const std::vector<std::string> refused_protections = HardenProcess();
   Win32Reports reports;
   const std::vector<std::string> arguments = ProgramArguments();
   Win32MessageBoxes message_boxes;
@@ -90,6 +93,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   Application app(platform);
   if (LogFileWanted(arguments, app.settings()) && !reports.WriteToFile(DefaultLogFile()))
     reports.Report("log", "the log file's folder cannot be made");
+  for (const std::string& refusal : refused_protections) reports.Report("protection", refusal);
   // A benchmark times the start to the moment the hotkeys are registered.
   app.startup().on_hotkeys_registered = SignalReadyIfAsked;
   app.Start();
