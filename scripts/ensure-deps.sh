@@ -9,6 +9,7 @@ packages=(
   wine wine64
   xvfb xdotool x11-utils imagemagick xclip
   nsis zip osslsigncode openssl python3-yaml  # the release files and their tests
+  python3-xlib  # the e2e harness waits for Wine to answer a ping
 )
 
 missing=()

@@ -1,6 +1,6 @@
 """The real dist/vexmira.exe in an e2e prefix: its settings, its start and its search window."""
 from harness import (TOOLS, VEXMIRA_EXE, E2ETestCase, find_windows, focus, send_keys, type_text,
-                     wait_until, windows_path)
+                     settle, wait_until, windows_path)
 
 SETTINGS = r"HKCU\Software\VB and VBA Program Settings\vexmira"
 SEARCH_CAPTION = "Vexmira search form"
@@ -36,12 +36,15 @@ class VexmiraTestCase(E2ETestCase):
         return self.start(VEXMIRA_EXE, env=env), log
 
     def open_search_window(self, program):
-        """Presses the search hotkey until the search window shows; answers its X window."""
+        """Presses the search hotkey until the search window shows and has the keyboard;
+        answers its X window."""
         def shown():
             found = find_windows(SEARCH_CAPTION, visible_only=True, pid=program.pid)
             return found[0] if found else None
 
-        return self.press_until("ctrl+alt+s", shown, "the search window")
+        window = self.press_until("ctrl+alt+s", shown, "the search window")
+        settle(window)
+        return window
 
     @staticmethod
     def type_phrase(window, phrase):

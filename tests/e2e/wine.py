@@ -118,8 +118,18 @@ class WinePrefix:
         prefix.logs.mkdir()
         subprocess.run(["wineserver", "-p"], env=prefix.env, check=True, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        prefix.wait_for_server()
         prefix.set_dpi(dpi)
         return prefix
+
+    def wait_for_server(self):
+        """Waits until the prefix's wineserver listens. A program started before then
+        starts a server of its own, which races the first for the prefix."""
+        found = self.path.stat()
+        pattern = f"wine-*/server-{found.st_dev:x}-{found.st_ino:x}/socket"
+        roots = {Path(tempfile.gettempdir()), Path("/tmp")}
+        wait_until(lambda: any(any(root.glob(pattern)) for root in roots),
+                   f"the wineserver of {self.path.name} to listen")
 
     @property
     def drive_c(self):
@@ -156,8 +166,9 @@ class WinePrefix:
             out.seek(0)
             err.seek(0)
             done.stdout, done.stderr = out.read(), err.read()
-        if check:
-            done.check_returncode()
+        if check and done.returncode:
+            raise RuntimeError(f"wine {' '.join(map(str, args))} failed with exit code "
+                               f"{done.returncode}: {done.stderr.decode(errors='replace').strip()}")
         return done
 
     # Registry, always through `wine reg`: the server writes its files only now and then.

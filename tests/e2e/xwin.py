@@ -1,16 +1,26 @@
 """The X side of the e2e tests: finding Wine's windows, keys, mouse, screenshots and
-the clipboard, through xdotool, xwininfo, ImageMagick's import and xclip.
+the clipboard, through xdotool, xwininfo, ImageMagick's import and xclip, and the
+round trip that tells when a Wine program has taken in its X events (python3-xlib).
 
 There is no window manager on the test display: windows are focused with
 `windowfocus --sync` (windowactivate needs one), and Wine turns X key events into
-Windows input only when they are sent to one of its own X windows."""
+Windows input only when they are sent to one of its own X windows.
+
+Keys are sent only once the programs whose windows could decide where they go have
+taken in the X events queued for them (settle): Wine reads the keyboard's modifier
+state from the X server at every focus change and corrects its own to match, and
+xdotool's keys sent to a window are events, not presses the X server knows of, so a
+focus change handled between Alt's press and the I of Alt+I takes the Alt back and
+types an "i". Wine sets no X focus itself: until a test focuses a window, the focus is
+the pointer's root, and a window that shows under the pointer gets the focus events."""
 import re
 import struct
 import subprocess
+import time
 from collections import namedtuple
 from pathlib import Path
 
-from waiting import DEFAULT_TIMEOUT, wait_until
+from waiting import DEFAULT_TIMEOUT, WaitTimeout, wait_until
 from wine import ROOT
 
 SCREENSHOTS = ROOT / "build" / "screenshots"
@@ -49,11 +59,26 @@ def windows_of_class(window_class, visible_only=False):
     return [int(line) for line in done.stdout.split()]
 
 
+def _ended(pid):
+    """True when the Linux process has ended (or is a zombie waiting to be reaped)."""
+    try:
+        return re.search(r"^State:\s+Z", Path(f"/proc/{pid}/status").read_text(), re.M) is not None
+    except OSError:
+        return True
+
+
 def wait_for_window(name, visible=True, pid=None, timeout=DEFAULT_TIMEOUT):
-    """Waits until a window titled exactly `name` exists (and is visible) and returns its id."""
-    found = wait_until(lambda: find_windows(name, visible, pid),
-                       f"{'a visible' if visible else 'a'} window named {name!r}", timeout)
-    return found[0]
+    """Waits until a window titled exactly `name` exists (and is visible) and returns its id.
+    With `pid`, a program that ends before its window shows fails the wait at once."""
+    what = f"{'a visible' if visible else 'a'} window named {name!r}"
+
+    def found():
+        windows = find_windows(name, visible, pid)
+        if not windows and pid is not None and _ended(pid):
+            raise WaitTimeout(f"the program (pid {pid}) ended before {what} showed")
+        return windows
+
+    return wait_until(found, what, timeout)[0]
 
 
 def is_visible(window):
@@ -84,17 +109,111 @@ def screen_size():
     return int(width), int(height)
 
 
+class _PingRoundTrip:
+    """_NET_WM_PING, which Wine answers from the thread that owns the window once it has
+    handled every X event queued before it: the evidence that a focus change is taken in."""
+
+    def __init__(self):
+        from Xlib import X, display
+        self._X = X
+        self._display = display.Display()
+        # A Wine window answers a ping to the root window, for a window manager to read.
+        self._display.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self._protocols = self._display.intern_atom("WM_PROTOCOLS")
+        self._ping = self._display.intern_atom("_NET_WM_PING")
+        self._stamp = 0
+
+    def answers(self, window):
+        """True when the window says it answers pings (Wine's top-level windows do)."""
+        from Xlib.error import XError
+        try:
+            found = self._display.create_resource_object("window", window).get_full_property(
+                self._protocols, self._X.AnyPropertyType)
+        except XError:  # gone meanwhile
+            return False
+        return found is not None and self._ping in found.value
+
+    def round_trip(self, window, timeout):
+        from Xlib import protocol
+        self._stamp = (self._stamp + 1) & 0xFFFFFFFF
+        target = self._display.create_resource_object("window", window)
+        target.send_event(protocol.event.ClientMessage(
+            window=target, client_type=self._protocols,
+            data=(32, [self._ping, self._stamp, window, 0, 0])), event_mask=0)
+        self._display.flush()
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while self._display.pending_events():
+                event = self._display.next_event()
+                if (event.type == self._X.ClientMessage and event.client_type == self._protocols
+                        and event.data[1][1] == self._stamp):
+                    return
+            time.sleep(0.002)
+        raise WaitTimeout(f"window {window} did not answer a ping within {timeout:g} s")
+
+
+_pings = None
+
+
+def settle(window, timeout=DEFAULT_TIMEOUT):
+    """Returns once the program behind a Wine window has handled the X events sent to it
+    so far; does nothing for a window that answers no pings."""
+    global _pings
+    if _pings is None:
+        _pings = _PingRoundTrip()
+    if _pings.answers(window):
+        _pings.round_trip(window, timeout)
+
+
+def _focused_window():
+    """The X window with the input focus; None for none or the pointer's root (the
+    display's state until a test focuses a window: Wine sets no X focus of its own)."""
+    done = _run("xdotool", "getwindowfocus", "-f", check=False)
+    try:
+        window = int(done.stdout.strip())
+    except ValueError:
+        return None
+    return window if window > 1 else None
+
+
+def _window_under_pointer():
+    fields = dict(line.split("=", 1) for line in
+                  _run("xdotool", "getmouselocation", "--shell").stdout.split())
+    return int(fields["WINDOW"]) if "WINDOW" in fields else None
+
+
+def _settle_keyboard(target=None):
+    """Settles every window a key could be decided by: the one it is sent to, the one with
+    the X focus, and the one under the pointer (with the pointer's root as the focus, a
+    window that shows under the pointer gets the focus events)."""
+    for window in {target, _focused_window(), _window_under_pointer()}:
+        if window:
+            settle(window)
+
+
 def focus(window):
+    """Gives `window` the keyboard and waits until its program has taken that in."""
     _run("xdotool", "windowfocus", "--sync", window)
+    settle(window)
 
 
 def send_keys(window, *combos):
-    """Sends key combinations such as "ctrl+alt+s" or "Return" to a Wine X window."""
+    """Sends key combinations such as "ctrl+alt+s" or "Return" to a Wine X window, once
+    the program with the keyboard has taken in any change of focus."""
+    _settle_keyboard(window)
     _run("xdotool", "key", "--window", window, *combos)
+
+
+def send_keys_to_focus(*combos):
+    """Sends key combinations as presses of the keyboard, to whichever window has the X
+    focus (a menu, say, that is no window of the tests' choosing)."""
+    _settle_keyboard()
+    _run("xdotool", "key", *combos)
 
 
 def type_text(window, text):
     """Types text into the window's focused control; focus the window first."""
+    _settle_keyboard(window)
     _run("xdotool", "type", "--window", window, "--", text)
 
 
