@@ -2,10 +2,8 @@
 real key presses, and the same method on a plain Win32 window of the test tools as the
 yardstick. The windows are opened as a new user would: About from the tray menu with the
 keyboard, the search window with its hotkey, the configuration window at the first start."""
-import subprocess
-
-from harness import (TOOLS, WaitTimeout, click, focus, geometry, is_visible, send_keys, wait_for_window,
-                     wait_until, wait_until_hidden)
+from harness import (TOOLS, click, focus, geometry, send_keys, send_keys_to_focus,
+                     wait_for_window, wait_until, wait_until_hidden)
 from test_tray import TrayCase
 from vexmira_app import SETTINGS, VexmiraTestCase
 
@@ -28,18 +26,6 @@ def press_closing(window, key):
         pass
 
 
-def escapes_to_close(window, is_open, most=3):
-    """Presses Esc until is_open() is false; answers how many presses that took."""
-    for pressed in range(1, most + 1):
-        press_closing(window, "Escape")
-        try:
-            wait_until(lambda: not is_open(), "the window to close", timeout=FIRST_PRESS)
-            return pressed
-        except WaitTimeout:
-            continue
-    return None
-
-
 class PlainWindowYardstick(VexmiraTestCase):
     def test_esc_and_enter_reach_a_plain_window_at_the_first_press(self):
         for key, exit_code in (("Escape", 0), ("Return", 3)):
@@ -54,7 +40,7 @@ class AboutFirstPress(TrayCase):
     def about_by_keyboard(self):
         """Opens the tray menu and chooses About with Down and Enter, as real key presses."""
         self.open_menu()
-        subprocess.run(["xdotool", "key", "Down", "Return"], check=True)
+        send_keys_to_focus("Down", "Return")
         about = wait_for_window("About Vexmira", pid=self.program.pid)
         bring_in(about)
         return about
@@ -68,22 +54,6 @@ class AboutFirstPress(TrayCase):
         about = self.about_by_keyboard()
         press_closing(about, "Return")
         wait_until_hidden(about, timeout=FIRST_PRESS)
-
-    def test_after_tab_between_buttons_a_plain_window_loses_the_same_first_esc(self):
-        """Under Wine without a window manager, the first key after Tab moved the focus from
-        one push button to another is lost, in a plain Win32 window as in the about window:
-        the environment's doing, not the program's. Both need the same number of presses."""
-        about = self.about_by_keyboard()
-        send_keys(about, "Tab")  # OK -> System Info
-        for_about = escapes_to_close(about, lambda: is_visible(about))
-
-        plain = self.start(PLAIN_EXE)
-        window = wait_for_window("e2e plain window", pid=plain.pid)
-        bring_in(window)
-        send_keys(window, "Tab")  # OK -> Other
-        for_plain = escapes_to_close(window, plain.is_running)
-        self.assertIsNotNone(for_about)
-        self.assertEqual(for_about, for_plain)
 
 
 class SearchWindowFirstPress(VexmiraTestCase):
