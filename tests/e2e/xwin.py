@@ -218,7 +218,9 @@ def type_text(window, text):
 
 
 def click(window, x, y, button=1):
-    """Clicks at (x, y) relative to the window's X window (see geometry)."""
+    """Clicks at (x, y) relative to the window's X window (see geometry), once its program
+    has taken in where its window is."""
+    settle(window)
     _run("xdotool", "mousemove", "--window", window, "--sync", x, y, "click", button)
 
 

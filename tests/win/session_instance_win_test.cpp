@@ -26,13 +26,17 @@ struct KeptReports : Reports {
 
 // A running copy on its own thread, as another process would have it: the
 // mutex belongs to that thread and its window answers from that thread's loop.
-// A received "--exit" ends the thread, and with it the claim.
+// A received "--exit" ends the thread, and with it the claim. A copy that takes
+// `starting_ms` to start holds the claim that long before its window is made.
 class RunningCopy {
  public:
-  explicit RunningCopy(const std::wstring& name) {
-    thread_ = std::thread([this, name] {
+  explicit RunningCopy(const std::wstring& name, DWORD starting_ms = 0) {
+    thread_ = std::thread([this, name, starting_ms] {
+      thread_id_ = GetCurrentThreadId();
       Win32SessionInstance session(reports_, name);
       claimed_ = session.Claim();
+      claim_made_ = true;
+      Sleep(starting_ms);
       session.Receive([this](const std::string& command) {
         {
           const std::lock_guard lock(guard_);
@@ -40,16 +44,17 @@ class RunningCopy {
         }
         if (command == "--exit") PostQuitMessage(0);
       });
-      thread_id_ = GetCurrentThreadId();
-      started_ = true;
+      window_made_ = true;
       MSG message;
       while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
     });
-    while (!started_) Sleep(5);
+    // A copy that starts at once is awaited whole; a slow one only until it holds the claim.
+    while (!(starting_ms == 0 ? window_made_.load() : claim_made_.load())) Sleep(5);
   }
   ~RunningCopy() {
     if (thread_.joinable()) {
-      PostThreadMessageW(thread_id_, WM_QUIT, 0, 0);
+      // Refused until the thread has a message queue, which a starting copy makes late.
+      while (!PostThreadMessageW(thread_id_, WM_QUIT, 0, 0)) Sleep(10);
       thread_.join();
     }
   }
@@ -71,7 +76,8 @@ class RunningCopy {
 
  private:
   KeptReports reports_;
-  std::atomic<bool> started_{false};
+  std::atomic<bool> claim_made_{false};
+  std::atomic<bool> window_made_{false};
   std::atomic<bool> claimed_{false};
   std::atomic<DWORD> thread_id_{0};
   std::mutex guard_;
@@ -111,15 +117,28 @@ TEST(SessionInstance, ASecondStartHandsItsCommandsToTheRunningCopyAndSeesItEnd) 
   EXPECT_EQ(running.reports(), std::vector<std::string>{});
 }
 
+// Started twice in a row on a busy machine, the first copy may take seconds to
+// make its window: the second start waits for it instead of calling it hung.
+TEST(SessionInstance, ALaterStartWaitsForACopyThatIsStillStarting) {
+  const std::wstring name = UniqueName();
+  RunningCopy running(name, /*starting_ms=*/4000);
+  ASSERT_TRUE(running.claimed());
+  KeptReports reports;
+  Win32SessionInstance second(reports, name);
+  EXPECT_FALSE(second.Claim());
+  EXPECT_TRUE(second.Hand("--show"));
+  EXPECT_EQ(running.WaitFor(1), std::vector<std::string>{"--show"});
+}
+
 TEST(SessionInstance, TheFirstStartClaimsAndFindsNobodyToHandTo) {
   KeptReports reports;
-  Win32SessionInstance first(reports, UniqueName());
+  Win32SessionInstance first(reports, UniqueName(), /*look_for_ms=*/1000);
   EXPECT_TRUE(first.Claim());
   EXPECT_TRUE(first.Claim());  // asking again changes nothing
   EXPECT_TRUE(first.WaitForEnd(0));
   const auto asked = std::chrono::steady_clock::now();
   EXPECT_FALSE(first.Hand("--show"));  // it made no window to receive: nobody answers
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(6));
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(4));
   EXPECT_EQ(reports.lines, std::vector<std::string>{});
 }
 

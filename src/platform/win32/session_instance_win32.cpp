@@ -10,7 +10,6 @@ namespace {
 // Marks a WM_COPYDATA as a command of this program; others' copies are refused.
 constexpr ULONG_PTR kCommandTag = 0x56584D43;  // "VXMC"
 constexpr UINT kRunWaiting = WM_APP + 0x56;
-constexpr DWORD kLookFor = 3000;    // milliseconds a starting copy has to make its window
 constexpr DWORD kAnswerIn = 3000;   // milliseconds the running copy has to answer
 constexpr DWORD kLookEvery = 50;
 
@@ -28,8 +27,9 @@ std::wstring UserName() {
 
 }  // namespace
 
-Win32SessionInstance::Win32SessionInstance(Reports& reports, const std::wstring& name)
-    : reports_(reports) {
+Win32SessionInstance::Win32SessionInstance(Reports& reports, const std::wstring& name,
+                                           DWORD look_for_ms)
+    : reports_(reports), look_for_ms_(look_for_ms) {
   const std::wstring user = UserName();
   mutex_name_ = L"Local\\" + name + L".Session." + user;
   class_name_ = name + L".Session";
@@ -63,7 +63,7 @@ bool Win32SessionInstance::Hand(const std::string& command) {
   HWND running = nullptr;
   for (DWORD waited = 0;; waited += kLookEvery) {
     running = FindWindowExW(HWND_MESSAGE, nullptr, class_name_.c_str(), window_title_.c_str());
-    if (running != nullptr || waited >= kLookFor) break;
+    if (running != nullptr || waited >= look_for_ms_) break;
     Sleep(kLookEvery);
   }
   if (running == nullptr) return false;

@@ -16,7 +16,12 @@ namespace vexmira::win32 {
 // with WM_COPYDATA. `name` keeps tests apart from a real copy of the program.
 class Win32SessionInstance : public SessionInstance {
  public:
-  explicit Win32SessionInstance(Reports& reports, const std::wstring& name = L"Vexmira");
+  // A copy makes its window once it has started, which on a busy machine takes
+  // seconds: a later start looks for the window for up to `look_for_ms`.
+  static constexpr DWORD kLookForStartingCopyMs = 10000;
+
+  explicit Win32SessionInstance(Reports& reports, const std::wstring& name = L"Vexmira",
+                                DWORD look_for_ms = kLookForStartingCopyMs);
   Win32SessionInstance(const Win32SessionInstance&) = delete;
   Win32SessionInstance& operator=(const Win32SessionInstance&) = delete;
   // Gives the claim back; call from the thread that made it.
@@ -34,6 +39,7 @@ class Win32SessionInstance : public SessionInstance {
   void RunWaiting();
 
   Reports& reports_;
+  DWORD look_for_ms_;
   std::wstring mutex_name_;
   std::wstring class_name_;
   std::wstring window_title_;
