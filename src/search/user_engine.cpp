@@ -199,4 +199,15 @@ std::optional<std::string> KeywordOwner(std::string_view keyword,
   return std::nullopt;
 }
 
+std::optional<std::string> FitsEngineList(const UserEngine& engine,
+                                          const std::vector<UserEngine>& engines,
+                                          std::optional<std::size_t> replacing) {
+  for (std::size_t i = 0; i < engines.size(); ++i)
+    if (i != replacing && SameKeyword(engines[i].name, engine.name))
+      return "there is already an engine named " + engines[i].name;
+  if (auto owner = KeywordOwner(engine.keyword, engines, replacing))
+    return "the keyword !" + engine.keyword + " is already used by " + *owner;
+  return std::nullopt;
+}
+
 }  // namespace vexmira
