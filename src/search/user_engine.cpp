@@ -202,6 +202,9 @@ std::optional<std::string> KeywordOwner(std::string_view keyword,
 std::optional<std::string> FitsEngineList(const UserEngine& engine,
                                           const std::vector<UserEngine>& engines,
                                           std::optional<std::size_t> replacing) {
+  // Names still load and are kept as stored; this only keeps new ones exportable.
+  if (engine.name.rfind('#', 0) == 0)
+    return "a name that starts with # would read as a comment in an engine file";
   for (std::size_t i = 0; i < engines.size(); ++i)
     if (i != replacing && SameKeyword(engines[i].name, engine.name))
       return "there is already an engine named " + engines[i].name;

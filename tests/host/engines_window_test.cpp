@@ -116,6 +116,9 @@ TEST_F(EnginesWindowFixture, TheEditFormRefusesWhatCannotBeStoredAndSaysWhy) {
       {"A", "https://a.example/?q={q}", "G", "The keyword !G is already used by Google."},
       {"A", "https://a.example/?q={q}", "DOCS", "The keyword !DOCS is already used by Docs."},
       {"maps", "https://a.example/?q={q}", "", "There is already an engine named Maps."},
+      // An exported file would hold it as a comment, and importing it would lose it.
+      {"#1 News", "https://a.example/?q={q}", "",
+       "A name that starts with # would read as a comment in an engine file."},
   };
   Open();
   shown().Click(C::Add);
