@@ -75,8 +75,9 @@ std::optional<std::string> KeywordOwner(std::string_view keyword,
 
 // Why the engine cannot join `engines` (or replace its entry `replacing`) as the
 // user adds or edits one: a name that starts with "#" (an engine file would
-// read its line as a comment), a name already there (ASCII case-insensitively)
-// or a keyword already used; nothing when it fits.
+// read its line as a comment), a name already there (case-insensitively, as
+// ToUpper and so ImportEngines compare names) or a keyword already used;
+// nothing when it fits.
 std::optional<std::string> FitsEngineList(const UserEngine& engine,
                                           const std::vector<UserEngine>& engines,
                                           std::optional<std::size_t> replacing);

@@ -132,6 +132,17 @@ TEST_F(EnginesWindowFixture, TheEditFormRefusesWhatCannotBeStoredAndSaysWhy) {
   EXPECT_EQ(changes, 0);
 }
 
+// As Import compares them, so that every list the window builds survives Export and Import.
+TEST_F(EnginesWindowFixture, NamesAreTheSameWhateverTheCaseOfTheirAccentedLetters) {
+  Seed({{"Caf\xC3\xA9", "https://cafe.example/?q={q}", ""}});
+  Open();
+  shown().Click(C::Add);
+  Fill("CAF\xC3\x89", "https://other.example/?q={q}", "");
+  EXPECT_EQ(window.edit_window().form().Text(E::Problem),
+            "There is already an engine named Caf\xC3\xA9.");
+  EXPECT_EQ(Stored().size(), 1u);
+}
+
 TEST_F(EnginesWindowFixture, AddAndEditStoreAtOnceAndCloseTheForm) {
   Seed(kThree);
   Open(1);
