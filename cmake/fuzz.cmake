@@ -3,10 +3,50 @@
 # target needs are instrumented, so the tree builds in seconds.
 set(FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
-add_executable(search_arguments_fuzz
-  tests/fuzz/search_arguments_fuzz.cpp
+# fuzz_target(<name> <sources>...): tests/fuzz/<name>.cpp and the sources it reaches.
+function(fuzz_target name)
+  add_executable(${name} tests/fuzz/${name}.cpp ${ARGN})
+  target_include_directories(${name} PRIVATE src tests)
+  target_compile_options(${name} PRIVATE ${FUZZ_FLAGS})
+  target_link_options(${name} PRIVATE ${FUZZ_FLAGS})
+endfunction()
+
+# What reading the settings store and the user engines from it takes.
+set(FUZZ_STORE_SOURCES
+  src/search/engine_store.cpp
+  src/search/user_engine.cpp
+  src/settings/settings_store.cpp
+  src/settings/number_text.cpp
+  src/platform/registry_text.cpp
+  src/platform/module.cpp
+  src/platform/text.cpp)
+
+fuzz_target(search_arguments_fuzz
   src/search/search_arguments.cpp
   tests/support/windows_arguments.cpp)
-target_include_directories(search_arguments_fuzz PRIVATE src tests)
-target_compile_options(search_arguments_fuzz PRIVATE ${FUZZ_FLAGS})
-target_link_options(search_arguments_fuzz PRIVATE ${FUZZ_FLAGS})
+
+fuzz_target(engine_import_fuzz
+  src/search/engine_import.cpp
+  ${FUZZ_STORE_SOURCES})
+
+fuzz_target(user_engine_fuzz
+  src/search/engine_keyword.cpp
+  src/platform/fake/fake_registry.cpp
+  tests/support/windows_arguments.cpp
+  ${FUZZ_STORE_SOURCES})
+
+fuzz_target(browser_command_fuzz
+  src/browsers/browser_command.cpp
+  src/browsers/registered_executable.cpp
+  src/platform/fake/fake_registry.cpp
+  src/platform/registry_text.cpp
+  src/platform/text.cpp)
+
+fuzz_target(command_line_fuzz
+  src/app/command_line.cpp
+  src/platform/text.cpp
+  tests/support/windows_arguments.cpp)
+
+fuzz_target(number_text_fuzz
+  src/settings/number_text.cpp
+  src/search/usage_counter.cpp)

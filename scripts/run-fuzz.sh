@@ -1,36 +1,64 @@
 #!/usr/bin/env bash
-# Runs the argument-string fuzzer for a bounded time (default 30 s, or $1 seconds)
-# on a working copy of the seed corpus, and closes with "fuzz: P passed, F failed".
-# A crashing input is kept under build/fuzz/crashes/. Needs `cmake --build --preset fuzz`.
+# Runs every fuzz target (or those named after the seconds) one after the other,
+# each for a bounded time (default 20 s, or $1 seconds) on a working copy of its
+# seed corpus, and closes with "fuzz: P passed, F failed", one count per target.
+# Everything it writes stays under build/fuzz/: the growing corpora in corpus/<target>/,
+# crashing inputs in crashes/<target>/, each run's output in logs/<target>.log.
+# Needs `cmake --build --preset fuzz`.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-seconds=${1:-30}
-fuzzer="$root/build/fuzz/search_arguments_fuzz"
-work="$root/build/fuzz/corpus"
-crashes="$root/build/fuzz/crashes"
-log="$root/build/fuzz/last-run.log"
+seconds=${1:-20}
+shift || true
 
-if [ ! -x "$fuzzer" ]; then
-  echo "no fuzzer at $fuzzer: run cmake --preset fuzz && cmake --build --preset fuzz"
-  echo "fuzz: 0 passed, 1 failed"
-  exit 1
-fi
-# The working corpus grows in build/; the repository keeps only the small seeds.
-mkdir -p "$work" "$crashes"
-cp "$root"/tests/fuzz/corpus/* "$work"/
+# Each target with the longest input worth trying: long enough to pass the
+# lengths the parser limits (2,048-character addresses and commands), short
+# enough to keep the runs quick.
+declare -A max_len=(
+  [search_arguments_fuzz]=512
+  [engine_import_fuzz]=8192
+  [user_engine_fuzz]=6000
+  [browser_command_fuzz]=4200
+  [command_line_fuzz]=512
+  [number_text_fuzz]=256
+)
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(search_arguments_fuzz engine_import_fuzz user_engine_fuzz
+                                     browser_command_fuzz command_line_fuzz number_text_fuzz)
 
-"$fuzzer" -max_total_time="$seconds" -timeout=10 -max_len=512 -print_final_stats=1 \
-  -artifact_prefix="$crashes/" "$work" >"$log" 2>&1
-status=$?
+passed=0
+failed=0
+for target in "${targets[@]}"; do
+  name=${target%_fuzz}
+  fuzzer="$root/build/fuzz/$target"
+  seeds="$root/tests/fuzz/corpus/$name"
+  work="$root/build/fuzz/corpus/$name"
+  crashes="$root/build/fuzz/crashes/$name"
+  log="$root/build/fuzz/logs/$name.log"
+  echo "--- $target (${seconds} s)"
+  if [ ! -x "$fuzzer" ] || [ -z "${max_len[$target]:-}" ]; then
+    echo "no fuzzer at $fuzzer: run cmake --preset fuzz && cmake --build --preset fuzz"
+    failed=$((failed + 1))
+    continue
+  fi
+  # The working corpus grows in build/; the repository keeps only the small seeds.
+  mkdir -p "$work" "$crashes" "$(dirname "$log")"
+  cp "$seeds"/* "$work"/
 
-if [ "$status" -eq 0 ]; then
-  grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::average_exec_per_sec|Done )' "$log"
-  echo "fuzz: 1 passed, 0 failed"
-  exit 0
-fi
-# The failure message and the stack, without the progress lines.
-grep -vE '^(#[0-9]+|INFO:)' "$log" | tail -n 60
-echo "fuzzer exit $status; full log: $log"
-grep -E 'Test unit written to' "$log" || echo "no input was written (see the log)"
-echo "fuzz: 0 passed, 1 failed"
-exit 1
+  "$fuzzer" -max_total_time="$seconds" -timeout=10 -max_len="${max_len[$target]}" \
+    -print_final_stats=1 -artifact_prefix="$crashes/" "$work" >"$log" 2>&1
+  status=$?
+
+  if [ "$status" -eq 0 ]; then
+    grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::average_exec_per_sec)' "$log"
+    passed=$((passed + 1))
+    continue
+  fi
+  # The failure message and the stack, without the progress lines.
+  grep -vE '^(#[0-9]+|INFO:)' "$log" | tail -n 60
+  echo "$target exit $status; full log: $log"
+  grep -E 'Test unit written to' "$log" || echo "no input was written (see the log)"
+  failed=$((failed + 1))
+done
+
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -62,6 +62,15 @@ bool SplitArguments(std::string_view rest, std::vector<std::string>& arguments) 
 
 ParsedCommand Refused(std::string problem) { return {{}, std::move(problem)}; }
 
+// Where ".exe", in any case, next occurs in `text` from `from` on.
+std::size_t FindExe(std::string_view text, std::size_t from) {
+  for (std::size_t at = from; at + 4 <= text.size(); ++at)
+    if (text[at] == '.' && (text[at + 1] | 0x20) == 'e' && (text[at + 2] | 0x20) == 'x' &&
+        (text[at + 3] | 0x20) == 'e')
+      return at;
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 ParsedCommand ParseBrowserCommand(std::string_view command) {
@@ -80,11 +89,11 @@ ParsedCommand ParseBrowserCommand(std::string_view command) {
     rest = command.substr(close + 1);
     if (!rest.empty() && !IsBlank(rest.front())) return Refused("text glued to the quoted path");
   } else {
-    const std::string upper = ToUpper(std::string(command));
+    // Searched in the command itself: an upper-cased copy need not keep its offsets.
     std::size_t end = std::string::npos;
-    for (std::size_t at = upper.find(".EXE", start); at != std::string::npos;
-         at = upper.find(".EXE", at + 1)) {
-      if (at + 4 == upper.size() || IsBlank(upper[at + 4])) {
+    for (std::size_t at = FindExe(command, start); at != std::string_view::npos;
+         at = FindExe(command, at + 1)) {
+      if (at + 4 == command.size() || IsBlank(command[at + 4])) {
         end = at + 4;
         break;
       }

@@ -13,8 +13,6 @@ namespace {
 
 using C = EnginesControl;
 
-bool SameName(const std::string& a, const std::string& b) { return SameKeyword(a, b); }
-
 std::string Plural(std::size_t count, const std::string& one) {
   return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
 }
@@ -79,23 +77,13 @@ void EnginesWindow::SelectionChanged() {
   form_.SetEnabled(C::MoveDown, any && selected + 1 < count);
 }
 
-std::optional<std::string> EnginesWindow::FitsList(const UserEngine& engine,
-                                                   std::optional<std::size_t> replacing) const {
-  for (std::size_t i = 0; i < engines_.size(); ++i)
-    if (i != replacing && SameName(engines_[i].name, engine.name))
-      return "there is already an engine named " + engines_[i].name;
-  if (auto owner = KeywordOwner(engine.keyword, engines_, replacing))
-    return "the keyword !" + engine.keyword + " is already used by " + *owner;
-  return std::nullopt;
-}
-
 void EnginesWindow::AddClick() {
   if (engines_.size() >= kMaxUserEngines) {
     Tell("There are already " + std::to_string(kMaxUserEngines) + " engines, the most there can be.");
     return;
   }
   edit_.Open({}, [this](const UserEngine& engine) -> std::optional<std::string> {
-    if (auto problem = FitsList(engine, std::nullopt)) return problem;
+    if (auto problem = FitsEngineList(engine, engines_, std::nullopt)) return problem;
     std::vector<UserEngine> engines = engines_;
     std::vector<std::optional<std::size_t>> origin;
     for (std::size_t i = 0; i < engines_.size(); ++i) origin.push_back(i);
@@ -113,7 +101,7 @@ void EnginesWindow::EditClick() {
   const std::size_t index = static_cast<std::size_t>(selected);
   edit_.Open(engines_[index], [this, index](const UserEngine& engine) -> std::optional<std::string> {
     if (index >= engines_.size()) return std::string("the engine is no longer in the list");
-    if (auto problem = FitsList(engine, index)) return problem;
+    if (auto problem = FitsEngineList(engine, engines_, index)) return problem;
     std::vector<UserEngine> engines = engines_;
     std::vector<std::optional<std::size_t>> origin;
     for (std::size_t i = 0; i < engines_.size(); ++i) origin.push_back(i);

@@ -69,8 +69,6 @@ class EnginesWindow {
   // (nothing: new), and shows it; false, with the reason told, when the store refused.
   bool Store(const std::vector<UserEngine>& engines,
              const std::vector<std::optional<std::size_t>>& origin, int selected);
-  std::optional<std::string> FitsList(const UserEngine& engine,
-                                      std::optional<std::size_t> replacing) const;
   // The steps of an import; each tells the user why it stops there.
   std::optional<std::string> ChooseImportFile();
   std::optional<std::string> ReadImportFile(const std::string& path);

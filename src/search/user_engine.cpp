@@ -199,4 +199,20 @@ std::optional<std::string> KeywordOwner(std::string_view keyword,
   return std::nullopt;
 }
 
+std::optional<std::string> FitsEngineList(const UserEngine& engine,
+                                          const std::vector<UserEngine>& engines,
+                                          std::optional<std::size_t> replacing) {
+  // Names still load and are kept as stored; this only keeps new ones exportable.
+  if (engine.name.rfind('#', 0) == 0)
+    return "a name that starts with # would read as a comment in an engine file";
+  // Compared as Import compares them, so that the list survives Export and Import.
+  const std::string upper_name = ToUpper(engine.name);
+  for (std::size_t i = 0; i < engines.size(); ++i)
+    if (i != replacing && ToUpper(engines[i].name) == upper_name)
+      return "there is already an engine named " + engines[i].name;
+  if (auto owner = KeywordOwner(engine.keyword, engines, replacing))
+    return "the keyword !" + engine.keyword + " is already used by " + *owner;
+  return std::nullopt;
+}
+
 }  // namespace vexmira

@@ -73,6 +73,15 @@ std::optional<std::string> KeywordOwner(std::string_view keyword,
                                         const std::vector<UserEngine>& engines,
                                         std::optional<std::size_t> skip = std::nullopt);
 
+// Why the engine cannot join `engines` (or replace its entry `replacing`) as the
+// user adds or edits one: a name that starts with "#" (an engine file would
+// read its line as a comment), a name already there (case-insensitively, as
+// ToUpper and so ImportEngines compare names) or a keyword already used;
+// nothing when it fits.
+std::optional<std::string> FitsEngineList(const UserEngine& engine,
+                                          const std::vector<UserEngine>& engines,
+                                          std::optional<std::size_t> replacing);
+
 // True when the text is well-formed UTF-8 (no overlong forms, no surrogates,
 // nothing above U+10FFFF).
 bool IsValidUtf8(std::string_view text);

@@ -3,12 +3,11 @@
 // Any broken property aborts with a message, so libFuzzer keeps the input.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_failure.h"
 #include "search/search_engines.h"
 #include "support/windows_arguments.h"
 
@@ -28,25 +27,8 @@ int UpperHexValue(char c) {
   return -1;
 }
 
-std::string Printable(std::string_view s) {
-  std::string out;
-  for (const char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
-      out += ch;
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      out += buf;
-    }
-  }
-  return out;
-}
-
 [[noreturn]] void Fail(const char* what, std::string_view phrase, std::string_view detail) {
-  std::fprintf(stderr, "search_arguments_fuzz: %s\n  phrase: \"%s\"\n  %s\n", what,
-               Printable(phrase).c_str(), Printable(detail).c_str());
-  std::abort();
+  fuzz::Fail("search_arguments_fuzz", what, phrase, detail);
 }
 
 // The encoded phrase holds no byte that needs encoding, each % starts an

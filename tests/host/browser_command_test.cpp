@@ -35,6 +35,17 @@ TEST(ParseBrowserCommand, KeepsOnlyTheExecutableOfWhatBrowsersRegister) {
   }
 }
 
+// Bytes that are not UTF-8 (no registry text holds them) must not move where the
+// unquoted path is taken to end.
+TEST(ParseBrowserCommand, AnUnquotedPathEndsAtItsExeWhateverBytesComeBefore) {
+  for (const std::size_t count : {1, 4, 40}) {
+    const std::string path = "C:\\b" + std::string(count, '\xFF') + "\\my.exe.d\\browser.exe";
+    const ParsedCommand parsed = ParseBrowserCommand(path + " %L");
+    EXPECT_EQ(parsed.executable, path) << count;
+    EXPECT_EQ(parsed.problem, "") << count;
+  }
+}
+
 TEST(ParseBrowserCommand, RefusesWhatCouldStartSomethingElse) {
   const std::string refused[] = {
       "",

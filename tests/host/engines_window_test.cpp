@@ -116,6 +116,9 @@ TEST_F(EnginesWindowFixture, TheEditFormRefusesWhatCannotBeStoredAndSaysWhy) {
       {"A", "https://a.example/?q={q}", "G", "The keyword !G is already used by Google."},
       {"A", "https://a.example/?q={q}", "DOCS", "The keyword !DOCS is already used by Docs."},
       {"maps", "https://a.example/?q={q}", "", "There is already an engine named Maps."},
+      // An exported file would hold it as a comment, and importing it would lose it.
+      {"#1 News", "https://a.example/?q={q}", "",
+       "A name that starts with # would read as a comment in an engine file."},
   };
   Open();
   shown().Click(C::Add);
@@ -127,6 +130,17 @@ TEST_F(EnginesWindowFixture, TheEditFormRefusesWhatCannotBeStoredAndSaysWhy) {
   }
   EXPECT_EQ(Stored(), kThree);
   EXPECT_EQ(changes, 0);
+}
+
+// As Import compares them, so that every list the window builds survives Export and Import.
+TEST_F(EnginesWindowFixture, NamesAreTheSameWhateverTheCaseOfTheirAccentedLetters) {
+  Seed({{"Caf\xC3\xA9", "https://cafe.example/?q={q}", ""}});
+  Open();
+  shown().Click(C::Add);
+  Fill("CAF\xC3\x89", "https://other.example/?q={q}", "");
+  EXPECT_EQ(window.edit_window().form().Text(E::Problem),
+            "There is already an engine named Caf\xC3\xA9.");
+  EXPECT_EQ(Stored().size(), 1u);
 }
 
 TEST_F(EnginesWindowFixture, AddAndEditStoreAtOnceAndCloseTheForm) {

@@ -97,5 +97,32 @@ TEST(WholeNumberOf, ReadsTheNumberAtTheStart) {
   for (const auto& c : cases) EXPECT_EQ(WholeNumberOf(c.text), c.expected) << '"' << c.text << '"';
 }
 
+// Every digit counts, also where a double would round the text first: past
+// 2^53, and a fraction a hair either side of one half.
+TEST(WholeNumberOf, IsExactToTheLastDigit) {
+  const struct {
+    const char* text;
+    std::int64_t expected;
+  } cases[] = {
+      {"9007199254740993", 9007199254740993},          // 2^53 + 1
+      {"-9007199254740993", -9007199254740993},
+      {"123456789012345678", 123456789012345678},
+      {"9223372036854775806", 9223372036854775806},    // 2^63 - 2
+      {"9223372036854775807", INT64_MAX},
+      {"9223372036854775808", INT64_MAX},
+      {"-9223372036854775808", INT64_MIN},
+      {"-9223372036854775809", INT64_MIN},
+      {"922337203685477580.6e1", 9223372036854775806},
+      {"1.49999999999999999999", 1},
+      {"2.50000000000000000001", 3},
+      {"0.50000000000000000001", 1},
+      {"2.5000000000000000000", 2},
+      {"0.000000000000000000000000000001e30", 1},
+      {"1e-99999999999999999999", 0},
+      {"00000000000000000000000000000042", 42},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WholeNumberOf(c.text), c.expected) << '"' << c.text << '"';
+}
+
 }  // namespace
 }  // namespace vexmira
