@@ -28,11 +28,16 @@ add_library(vexmira_win32 STATIC ${WIN32_SOURCES})
 target_link_libraries(vexmira_win32 PUBLIC vexmira_core ${PLATFORM_LIBS})
 
 add_executable(vexmira WIN32 src/app/main.cpp res/vexmira.rc)
+# Sections start on page boundaries in the file, so a loader can map the image and
+# read in only the pages a run touches. Wine copies an image whose sections are not
+# page-aligned whole into private memory: the entire program, code never run
+# included, was resident all the time.
 if(MSVC)
   target_link_libraries(vexmira PRIVATE vexmira_win32 ${ON_USE_LIBS} delayimp)
   target_link_options(vexmira PRIVATE /DELAYLOAD:ole32.dll /DELAYLOAD:oleaut32.dll
-                      /DELAYLOAD:comctl32.dll /DELAYLOAD:shell32.dll)
+                      /DELAYLOAD:comctl32.dll /DELAYLOAD:shell32.dll /FILEALIGN:4096)
 else()
+  target_link_options(vexmira PRIVATE -Wl,--file-alignment,4096)
   # Delay-import libraries made from the short lists of the calls the program makes.
   set(DELAY_LIBS)
   foreach(dll IN LISTS ON_USE_LIBS)
