@@ -48,7 +48,8 @@ SearchOutcome DispatchSearch(const SearchRequest& request, SearchServices& servi
   const WindowOptions options =
       HonouredOptions(ReadBrowserChoice(services.settings).options, browser.family);
 
-  if (request.kill_browser) KillProcessesByName(services.processes, browser.image_name);
+  if (request.kill_browser)
+    KillProcessesByName(services.processes, browser.image_name, services.reports);
 
   SearchOutcome outcome{browser.executable, true};
   for (const std::string& arguments :
