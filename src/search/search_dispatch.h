@@ -11,6 +11,7 @@
 #include "platform/shell.h"
 #include "platform/types.h"
 #include "search/search_engines.h"
+#include "search/user_engine.h"
 #include "settings/settings_store.h"
 
 namespace vexmira {
@@ -18,7 +19,9 @@ namespace vexmira {
 struct SearchRequest {
   std::string phrase;
   EngineTicks ticked{};
-  // The ticks of the user's engines, by their place in the stored list.
+  // The user's engines as the search window shows them, and their ticks in
+  // the same order.
+  std::vector<UserEngine> user_engines;
   std::vector<bool> user_ticked;
   bool kill_browser = false;
   WindowId owner = 0;

@@ -118,8 +118,8 @@ TEST_F(SearchDispatchTest, NoEngineStartsTheBrowserWithEmptyParametersAndEmpties
 }
 
 TEST_F(SearchDispatchTest, UserEnginesFollowTheSixAndAKeywordReachesOnlyItsEngine) {
-  settings.Save("engines", "1", "Wiki\thttps://en.wikipedia.org/w/index.php?search={q}\tw");
-  settings.Save("engines", "2", "Maps\thttps://maps.example.com/?q={q}");
+  request.user_engines = {{"Wiki", "https://en.wikipedia.org/w/index.php?search={q}", "w"},
+                          {"Maps", "https://maps.example.com/?q={q}", ""}};
   request.ticked = {true, false, true, false, false, false};
   request.user_ticked = {false, true};
   DispatchSearch(request, services);
@@ -172,9 +172,10 @@ TEST_F(SearchDispatchTest, AddressesPastTheCommandLineLimitGoToFurtherStartsWhol
   // 64 user engines whose addresses together pass Windows' 32,767 characters.
   const std::string long_path(900, 'a');
   for (int i = 1; i <= 64; ++i)
-    settings.Save("engines", std::to_string(i),
-                  "E" + std::to_string(i) + "\thttps://e" + std::to_string(i) + ".example.com/" +
-                      long_path + "?q={q}");
+    request.user_engines.push_back({"E" + std::to_string(i),
+                                    "https://e" + std::to_string(i) + ".example.com/" +
+                                        long_path + "?q={q}",
+                                    ""});
   request.ticked = {};
   request.user_ticked.assign(64, true);
   DispatchSearch(request, services);
