@@ -46,8 +46,8 @@ struct SearchOutcome {
 
 // One search: the addresses of the ticked engines (or of the keyword's one),
 // the browser of this moment (the stored one, or the default browser when the
-// user follows it), optionally its running processes ended, the browser
-// started with the addresses and the window options' flags, as many times as
+// user follows it), optionally its running processes ended and (for a few
+// seconds at most) waited for, the browser started with the addresses and the window options' flags, as many times as
 // Windows' command-line limit needs, and the addresses on the clipboard. Every
 // step after building the addresses tolerates the failure of the one before.
 SearchOutcome DispatchSearch(const SearchRequest& request, SearchServices& services);
