@@ -43,7 +43,10 @@ void ProgramHotkeys::RegisterOne(WindowId window, HotkeyId id, std::uint32_t mod
     unregistered_.push_back(name);
     return;
   }
-  if (!hotkeys_.Register(window, static_cast<int>(id), modifiers, *key)) {
+  // A held combination would otherwise act again with every key repeat: the
+  // selection hotkey searching at once would start the browser each time.
+  if (!hotkeys_.Register(window, static_cast<int>(id), modifiers | hotkey_modifiers::kNoRepeat,
+                         *key)) {
     reports_.Report("hotkeys", name + " could not be registered");
     unregistered_.push_back(name);
   }

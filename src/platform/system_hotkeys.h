@@ -12,6 +12,8 @@ namespace vexmira {
 namespace hotkey_modifiers {
 inline constexpr std::uint32_t kAlt = 1;
 inline constexpr std::uint32_t kControl = 2;
+// Not a key: a held combination reports once, not again with every key repeat.
+inline constexpr std::uint32_t kNoRepeat = 0x4000;
 }  // namespace hotkey_modifiers
 
 // The message a registered hotkey sends its window; wParam holds the hotkey's id.

@@ -26,8 +26,9 @@ std::string EngineTickKey(std::size_t number) {
   return settings::kEngineTickPrefix + std::to_string(number);
 }
 
-std::vector<UserEngine> LoadUserEngines(const SettingsStore& store, Reports& reports) {
-  std::vector<UserEngine> engines;
+StoredEngines LoadStoredEngines(const SettingsStore& store, Reports& reports) {
+  StoredEngines stored_engines;
+  std::vector<UserEngine>& engines = stored_engines.engines;
   for (std::size_t n = 1;; ++n) {
     const std::string key = std::to_string(n);
     const SettingsStore::Lookup stored = store.Find(settings::kEngines, key);
@@ -55,8 +56,13 @@ std::vector<UserEngine> LoadUserEngines(const SettingsStore& store, Reports& rep
       engine.keyword.clear();
     }
     engines.push_back(std::move(engine));
+    stored_engines.numbers.push_back(n);
   }
-  return engines;
+  return stored_engines;
+}
+
+std::vector<UserEngine> LoadUserEngines(const SettingsStore& store, Reports& reports) {
+  return LoadStoredEngines(store, reports).engines;
 }
 
 std::optional<std::string> CheckUserEngineList(const std::vector<UserEngine>& engines) {
@@ -94,19 +100,21 @@ std::optional<std::string> SaveUserEngines(SettingsStore& store,
   return std::nullopt;
 }
 
-std::vector<bool> RememberedEngineTicks(const SettingsStore& store, std::size_t count) {
-  std::vector<bool> ticks(count, false);
+std::vector<bool> RememberedEngineTicks(const SettingsStore& store,
+                                        const std::vector<std::size_t>& numbers) {
+  std::vector<bool> ticks(numbers.size(), false);
   if (WholeNumberOf(store.Read(settings::kRemember, settings::kRememberFlag)) != 1) return ticks;
-  for (std::size_t i = 0; i < count; ++i)
-    ticks[i] = WholeNumberOf(store.Read(settings::kRemember, EngineTickKey(i + 1))) == 1;
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    ticks[i] = WholeNumberOf(store.Read(settings::kRemember, EngineTickKey(numbers[i]))) == 1;
   return ticks;
 }
 
-bool RememberEngineTicks(SettingsStore& store, const std::vector<bool>& ticks, bool remember) {
+bool RememberEngineTicks(SettingsStore& store, const std::vector<std::size_t>& numbers,
+                         const std::vector<bool>& ticks, bool remember) {
   if (!remember) return true;
   bool all = true;
-  for (std::size_t i = 0; i < ticks.size(); ++i)
-    all = store.Save(settings::kRemember, EngineTickKey(i + 1), ticks[i] ? "1" : "0") && all;
+  for (std::size_t i = 0; i < ticks.size() && i < numbers.size(); ++i)
+    all = store.Save(settings::kRemember, EngineTickKey(numbers[i]), ticks[i] ? "1" : "0") && all;
   return all;
 }
 

@@ -15,12 +15,22 @@ namespace vexmira {
 // "1", "2", ... each FormatEngineLine's text; their ticks in section
 // "remember", keys "engine1", "engine2", ... ("1" or "0").
 
+// The engines as loaded, each with the number it is stored under, which also
+// names its tick: an entry skipped on the way leaves a gap in the numbers, and
+// no tick moves onto another engine.
+struct StoredEngines {
+  std::vector<UserEngine> engines;
+  std::vector<std::size_t> numbers;  // one per engine, rising
+};
+
 // Reads "1", "2", ... up to the first number that is missing, at most
 // kMaxUserEngines of them. A value that is not a text or does not parse is
 // skipped and reported with its number and reason; the others are kept in
 // order. A keyword already taken (by a fixed engine or an earlier entry) is
 // reported and dropped, the engine kept without it. Values past the limit are
 // reported once and ignored.
+StoredEngines LoadStoredEngines(const SettingsStore& store, Reports& reports);
+// The same engines without their numbers.
 std::vector<UserEngine> LoadUserEngines(const SettingsStore& store, Reports& reports);
 
 // Writes the whole list as values "1".."n" (a value that already holds the
@@ -36,15 +46,18 @@ std::optional<std::string> SaveUserEngines(SettingsStore& store,
 // The reason the list cannot be saved, or nothing; see SaveUserEngines.
 std::optional<std::string> CheckUserEngineList(const std::vector<UserEngine>& engines);
 
-// The remembered ticks of `count` engines, under the rule of the six: only
-// when the stored "remember" choice reads as 1; a tick is a stored 1, anything
-// else (missing included) is clear. Without "remember" all are clear.
-std::vector<bool> RememberedEngineTicks(const SettingsStore& store, std::size_t count);
+// The remembered ticks of the engines stored under `numbers`, one each, under
+// the rule of the six: only when the stored "remember" choice reads as 1; a
+// tick is a stored 1, anything else (missing included) is clear. Without
+// "remember" all are clear.
+std::vector<bool> RememberedEngineTicks(const SettingsStore& store,
+                                        const std::vector<std::size_t>& numbers);
 
-// Stores the ticks as "engine1".. "1" or "0" when `remember` is set (the
-// search window's box), and nothing otherwise. True when every tick was
+// Stores ticks[i] as "engine<numbers[i]>", "1" or "0", when `remember` is set
+// (the search window's box), and nothing otherwise. True when every tick was
 // written or nothing had to be.
-bool RememberEngineTicks(SettingsStore& store, const std::vector<bool>& ticks, bool remember);
+bool RememberEngineTicks(SettingsStore& store, const std::vector<std::size_t>& numbers,
+                         const std::vector<bool>& ticks, bool remember);
 
 // "engine<n>", n counted from 1.
 std::string EngineTickKey(std::size_t number);

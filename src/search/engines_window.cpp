@@ -53,7 +53,9 @@ EnginesWindow::EnginesWindow(FormBackend& forms, EnginesServices& services)
 }
 
 void EnginesWindow::LoadSteps() {
-  engines_ = LoadUserEngines(services_.settings, services_.reports);
+  StoredEngines stored = LoadStoredEngines(services_.settings, services_.reports);
+  engines_ = std::move(stored.engines);
+  numbers_ = std::move(stored.numbers);
   ShowList(engines_.empty() ? -1 : 0);
 }
 
@@ -144,19 +146,22 @@ bool EnginesWindow::Store(const std::vector<UserEngine>& engines,
   SettingsStore& store = services_.settings;
   // The ticks as stored, by the engine they belong to, before the list moves under them.
   std::vector<SettingsStore::Lookup> ticks;
-  for (std::size_t i = 0; i < engines_.size(); ++i)
-    ticks.push_back(store.Find(settings::kRemember, EngineTickKey(i + 1)));
+  for (std::size_t number : numbers_)
+    ticks.push_back(store.Find(settings::kRemember, EngineTickKey(number)));
 
   if (auto failure = SaveUserEngines(store, engines)) {
     services_.reports.Report("engines", *failure);
     Tell(AsSentence(*failure) + "\nThe list shows what is stored now.");
-    engines_ = LoadUserEngines(store, services_.reports);
+    StoredEngines stored = LoadStoredEngines(store, services_.reports);
+    engines_ = std::move(stored.engines);
+    numbers_ = std::move(stored.numbers);
     ShowList(selected);
     if (on_changed) on_changed();
     return false;
   }
   for (std::size_t i = 0; i < engines.size(); ++i) {
-    if (origin[i] == i) continue;
+    // An engine that keeps its number keeps its tick where it is.
+    if (origin[i] && numbers_[*origin[i]] == i + 1) continue;
     const std::string key = EngineTickKey(i + 1);
     const bool had_tick = origin[i] && ticks[*origin[i]].presence == SettingsStore::Presence::Text;
     const bool written = had_tick ? store.Save(settings::kRemember, key, ticks[*origin[i]].text)
@@ -164,6 +169,8 @@ bool EnginesWindow::Store(const std::vector<UserEngine>& engines,
     if (!written) services_.reports.Report("engines", "the tick " + key + " did not follow its engine");
   }
   engines_ = engines;
+  numbers_.clear();
+  for (std::size_t i = 0; i < engines_.size(); ++i) numbers_.push_back(i + 1);
   ShowList(selected);
   if (on_changed) on_changed();
   return true;

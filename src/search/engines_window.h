@@ -80,6 +80,8 @@ class EnginesWindow {
   FormOf<EnginesControl> form_;
   EngineEditWindow edit_;
   std::vector<UserEngine> engines_;
+  // The number each of engines_ is stored under, which names its tick.
+  std::vector<std::size_t> numbers_;
 };
 
 // The list box's line for an engine.

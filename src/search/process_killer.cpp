@@ -1,6 +1,17 @@
 #include "search/process_killer.h"
 
+#include <vector>
+
 namespace vexmira {
+namespace {
+
+constexpr char kWhere[] = "search";
+
+std::string Seconds(std::chrono::milliseconds time) {
+  return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(time).count()) + " s";
+}
+
+}  // namespace
 
 std::string ProcessQueryFor(const std::string& image_name) {
   // A double-quoted literal: Wine's WQL knows no escapes and ends a literal at
@@ -16,12 +27,27 @@ std::string ProcessQueryFor(const std::string& image_name) {
   return query;
 }
 
-bool KillProcessesByName(ProcessControl& processes, const std::string& image_name) {
+bool KillProcessesByName(ProcessControl& processes, const std::string& image_name,
+                         Reports& reports) {
   bool ended_any = false;
   const bool enumerated = processes.ForEachProcessId(
-      ProcessQueryFor(image_name), [&](std::int32_t process_id) {
+      ProcessQueryFor(image_name), kProcessQueryLimit, [&](std::int32_t process_id) {
         if (processes.Terminate(process_id) == TerminateOutcome::Ended) ended_any = true;
       });
+  if (!enumerated)
+    reports.Report(kWhere, "the processes of \"" + image_name +
+                               "\" could not all be listed (WMI failed or did not answer within " +
+                               Seconds(kProcessQueryLimit) + ")");
+  // A browser started while its old processes are still going can hand its
+  // addresses to one of them, and the search is lost with it.
+  const std::vector<std::int32_t> lingering = processes.WaitForEnded(kProcessEndLimit);
+  if (!lingering.empty()) {
+    std::string ids;
+    for (std::int32_t id : lingering) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    reports.Report(kWhere, "the processes of \"" + image_name + "\" with the ids " + ids +
+                               " were still there " + Seconds(kProcessEndLimit) +
+                               " after they were ended; the browser starts all the same");
+  }
   return enumerated && ended_any;
 }
 

@@ -1,6 +1,5 @@
 #include "search/search_dispatch.h"
 
-#include "search/engine_store.h"
 #include "search/process_killer.h"
 #include "search/search_addresses.h"
 #include "browsers/browser_choice.h"
@@ -40,15 +39,15 @@ std::vector<std::string> StartArguments(const SearchBrowser& browser, const Wind
 }  // namespace
 
 SearchOutcome DispatchSearch(const SearchRequest& request, SearchServices& services) {
-  const std::vector<UserEngine> engines = LoadUserEngines(services.settings, services.reports);
-  const std::vector<SearchAddress> addresses =
-      BuildSearchAddresses(request.phrase, request.ticked, engines, request.user_ticked);
+  const std::vector<SearchAddress> addresses = BuildSearchAddresses(
+      request.phrase, request.ticked, request.user_engines, request.user_ticked);
   const SearchBrowser browser = ResolveSearchBrowser(services.settings, services.registry,
                                                      services.reports, &services.environment);
   const WindowOptions options =
       HonouredOptions(ReadBrowserChoice(services.settings).options, browser.family);
 
-  if (request.kill_browser) KillProcessesByName(services.processes, browser.image_name);
+  if (request.kill_browser)
+    KillProcessesByName(services.processes, browser.image_name, services.reports);
 
   SearchOutcome outcome{browser.executable, true};
   for (const std::string& arguments :

@@ -11,6 +11,7 @@
 #include "platform/shell.h"
 #include "platform/types.h"
 #include "search/search_engines.h"
+#include "search/user_engine.h"
 #include "settings/settings_store.h"
 
 namespace vexmira {
@@ -18,7 +19,9 @@ namespace vexmira {
 struct SearchRequest {
   std::string phrase;
   EngineTicks ticked{};
-  // The ticks of the user's engines, by their place in the stored list.
+  // The user's engines as the search window shows them, and their ticks in
+  // the same order.
+  std::vector<UserEngine> user_engines;
   std::vector<bool> user_ticked;
   bool kill_browser = false;
   WindowId owner = 0;
@@ -43,8 +46,8 @@ struct SearchOutcome {
 
 // One search: the addresses of the ticked engines (or of the keyword's one),
 // the browser of this moment (the stored one, or the default browser when the
-// user follows it), optionally its running processes ended, the browser
-// started with the addresses and the window options' flags, as many times as
+// user follows it), optionally its running processes ended and (for a few
+// seconds at most) waited for, the browser started with the addresses and the window options' flags, as many times as
 // Windows' command-line limit needs, and the addresses on the clipboard. Every
 // step after building the addresses tolerates the failure of the one before.
 SearchOutcome DispatchSearch(const SearchRequest& request, SearchServices& services);

@@ -40,15 +40,15 @@ SearchWindow::SearchWindow(FormBackend& forms, SearchServices& services,
 }
 
 FormSpec SearchWindow::Declaration() {
-  user_engines_ = LoadUserEngines(services_.settings, services_.reports);
+  user_engines_ = LoadStoredEngines(services_.settings, services_.reports);
   std::vector<std::string> names;
-  for (const UserEngine& engine : user_engines_) names.push_back(engine.name);
+  for (const UserEngine& engine : user_engines_.engines) names.push_back(engine.name);
   return SearchWindowSpec(names);
 }
 
 std::vector<bool> SearchWindow::UserTicks() const {
   std::vector<bool> ticks;
-  for (std::size_t i = 0; i < user_engines_.size(); ++i)
+  for (std::size_t i = 0; i < user_engines_.engines.size(); ++i)
     ticks.push_back(form_.Value(UserEngineBox(i)) == 1);
   return ticks;
 }
@@ -65,7 +65,7 @@ void SearchWindow::LoadSteps() {
     form_.SetValue(SearchControl::KillBrowser,
                    CheckValueOf(store.Read(settings::kRemember, settings::kKillBrowser)));
     form_.SetText(SearchControl::Phrase, store.Read(settings::kRemember, settings::kSearch));
-    const std::vector<bool> ticks = RememberedEngineTicks(store, user_engines_.size());
+    const std::vector<bool> ticks = RememberedEngineTicks(store, user_engines_.numbers);
     for (std::size_t i = 0; i < ticks.size(); ++i)
       form_.SetValue(UserEngineBox(i), ticks[i] ? 1 : 0);
   }
@@ -83,7 +83,7 @@ void SearchWindow::StoreOptions() {
   for (std::size_t i = 0; i < kEngineCount; ++i)
     store.Save(settings::kRemember, std::string(kSearchEngines[i].settings_key),
                std::to_string(form_.Value(EngineBox(i))));
-  RememberEngineTicks(store, UserTicks(), true);
+  RememberEngineTicks(store, user_engines_.numbers, UserTicks(), true);
   store.Save(settings::kRemember, settings::kKillBrowser,
              std::to_string(form_.Value(SearchControl::KillBrowser)));
   store.Save(settings::kRemember, settings::kRememberFlag, std::to_string(remember));
@@ -97,6 +97,7 @@ void SearchWindow::SearchClick() {
   request.phrase = form_.Text(SearchControl::Phrase);
   for (std::size_t i = 0; i < kEngineCount; ++i)
     request.ticked[i] = form_.Value(EngineBox(i)) == 1;
+  request.user_engines = user_engines_.engines;
   request.user_ticked = UserTicks();
   request.kill_browser = form_.Value(SearchControl::KillBrowser) == 1;
   request.owner = form_.id();

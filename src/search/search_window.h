@@ -7,6 +7,7 @@
 #include "platform/form.h"
 #include "platform/form_backend.h"
 #include "settings/phrase_history.h"
+#include "search/engine_store.h"
 #include "search/search_dispatch.h"
 #include "search/search_window_layout.h"
 #include "search/user_engine.h"
@@ -58,7 +59,7 @@ class SearchWindow {
   PictureClick on_picture_click_;
   BrowserNotStarted on_browser_not_started_;
   FormOf<SearchControl> form_;
-  std::vector<UserEngine> user_engines_;
+  StoredEngines user_engines_;
   PhraseHistory history_;
   HistoryWalk walk_;
 };

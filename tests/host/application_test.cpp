@@ -387,6 +387,18 @@ TEST_F(ApplicationTest, TheSelectionHotkeyOpensTheSearchWindowOrSearchesAtOnce) 
   }
 }
 
+// Holding the keys a little long must not start the browser again with each key repeat.
+TEST_F(ApplicationTest, HoldingTheSelectionHotkeyDownSearchesOnce) {
+  app.settings().Save("default", "selectionatonce", "1");
+  app.Start();
+  keyboard.on_copy = [this] { clipboard.CopiedElsewhere("selected words"); };
+  const auto deliveries = hotkeys.Hold(kCtrlAlt, 'H', 10);
+  ASSERT_FALSE(deliveries.empty());
+  for (const auto& [window, id] : deliveries)
+    forms.Find(window)->Send(kWmHotkey, static_cast<std::uintptr_t>(id));
+  EXPECT_EQ(shell.requests.size(), 1u);
+}
+
 TEST_F(ApplicationTest, TheSelectionHotkeyWithNothingSelectedOpensTheSearchWindowAsUsual) {
   app.Start();
   ASSERT_TRUE(Press(kCtrlAlt, 'H'));

@@ -136,7 +136,7 @@ TEST_F(EngineStoreTest, AShorterListDeletesTheValuesAndTicksPastItsEnd) {
   for (int n = 1; n <= 5; ++n)
     five.push_back({"E" + std::to_string(n), "https://e" + std::to_string(n) + ".example/?q={q}", ""});
   ASSERT_EQ(SaveUserEngines(store, five), std::nullopt);
-  ASSERT_TRUE(RememberEngineTicks(store, {true, true, true, true, true}, true));
+  ASSERT_TRUE(RememberEngineTicks(store, {1, 2, 3, 4, 5}, {true, true, true, true, true}, true));
   const std::vector<UserEngine> two = {five[3], five[0]};
   ASSERT_EQ(SaveUserEngines(store, two), std::nullopt);
   EXPECT_EQ(Load(), two);
@@ -201,27 +201,27 @@ TEST_F(EngineStoreTest, TicksAreRestoredOnlyUnderRemember) {
   registry.SetString(kUser, kRemember, "engine5", "1");
   registry.SetValue(kUser, kRemember, "engine6", RegistryValue{reg::kDword, {1, 0, 0, 0}});
   const std::vector<bool> none(6, false);
-  EXPECT_EQ(RememberedEngineTicks(store, 6), none);  // no "remember" at all
+  EXPECT_EQ(RememberedEngineTicks(store, {1, 2, 3, 4, 5, 6}), none);  // no "remember" at all
   registry.SetString(kUser, kRemember, "remember", "0");
-  EXPECT_EQ(RememberedEngineTicks(store, 6), none);
+  EXPECT_EQ(RememberedEngineTicks(store, {1, 2, 3, 4, 5, 6}), none);
   registry.SetString(kUser, kRemember, "remember", "1");
-  EXPECT_EQ(RememberedEngineTicks(store, 6),
+  EXPECT_EQ(RememberedEngineTicks(store, {1, 2, 3, 4, 5, 6}),
             (std::vector<bool>{true, false, false, false, true, false}));
-  EXPECT_EQ(RememberedEngineTicks(store, 2), (std::vector<bool>{true, false}));
-  EXPECT_TRUE(RememberedEngineTicks(store, 0).empty());
+  EXPECT_EQ(RememberedEngineTicks(store, {1, 2}), (std::vector<bool>{true, false}));
+  EXPECT_TRUE(RememberedEngineTicks(store, {}).empty());
 }
 
 TEST_F(EngineStoreTest, TicksAreWrittenOnlyUnderRemember) {
-  EXPECT_TRUE(RememberEngineTicks(store, {true, false, true}, false));
+  EXPECT_TRUE(RememberEngineTicks(store, {1, 2, 3}, {true, false, true}, false));
   EXPECT_TRUE(registry.writes.empty());
-  EXPECT_TRUE(RememberEngineTicks(store, {true, false, true}, true));
+  EXPECT_TRUE(RememberEngineTicks(store, {1, 2, 3}, {true, false, true}, true));
   EXPECT_EQ(registry.StringAt(kUser, kRemember, "engine1"), "1");
   EXPECT_EQ(registry.StringAt(kUser, kRemember, "engine2"), "0");
   EXPECT_EQ(registry.StringAt(kUser, kRemember, "engine3"), "1");
   registry.SetString(kUser, kRemember, "remember", "1");
-  EXPECT_EQ(RememberedEngineTicks(store, 3), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(RememberedEngineTicks(store, {1, 2, 3}), (std::vector<bool>{true, false, true}));
   registry.AddKey(kUser, kRemember).fail_sets = true;
-  EXPECT_FALSE(RememberEngineTicks(store, {true}, true));
+  EXPECT_FALSE(RememberEngineTicks(store, {1}, {true}, true));
 }
 
 TEST_F(EngineStoreTest, TickKeysCountFromOne) {

@@ -190,6 +190,23 @@ TEST_F(EnginesWindowFixture, RemoveAndMovesKeepEachTickWithItsEngine) {
   EXPECT_EQ(changes, 3);
 }
 
+// The list saved again closes the gap an entry that does not load left; each
+// tick moves with its engine to the engine's new number.
+TEST_F(EnginesWindowFixture, TicksFollowTheirEnginesOverAnEntryThatDoesNotLoad) {
+  registry.SetString(kUser, kEnginesKey, "1", "Wiki\thttps://en.wikipedia.org/w/index.php?search={q}\tw");
+  registry.SetString(kUser, kEnginesKey, "2", "Broken, no address");
+  registry.SetString(kUser, kEnginesKey, "3", "Maps\thttps://maps.example.com/?q=%s");
+  registry.SetString(kUser, kRememberKey, "engine1", "0");
+  registry.SetString(kUser, kRememberKey, "engine2", "0");
+  registry.SetString(kUser, kRememberKey, "engine3", "1");
+  Open(1);
+  shown().Click(C::MoveUp);
+  EXPECT_EQ(Stored(), (std::vector<UserEngine>{kThree[1], kThree[0]}));
+  EXPECT_EQ(registry.StringAt(kUser, kRememberKey, "engine1"), "1");
+  EXPECT_EQ(registry.StringAt(kUser, kRememberKey, "engine2"), "0");
+  EXPECT_FALSE(registry.HasValue(kUser, kRememberKey, "engine3"));
+}
+
 TEST_F(EnginesWindowFixture, AStepTheStoreRefusesIsToldAndTheListShowsWhatIsStored) {
   Seed(kThree);
   Open(0);

@@ -146,6 +146,24 @@ TEST_F(HotkeysTest, ReleaseFreesEveryIdInRisingOrderAndANewWindowGetsTheNewLette
   EXPECT_EQ(hotkeys.Press(kAlt, 'I'), std::make_optional(std::make_pair(new_window, 3)));
 }
 
+// Held down, a combination must act once, not again with every key repeat:
+// each registration, a refused one and a later one included, asks for no repeat.
+TEST_F(HotkeysTest, EveryRegistrationAsksForNoRepeat) {
+  constexpr std::uint32_t kModNoRepeat = 0x4000;
+  hotkeys.held_by_others.insert({kCtrlAlt, 'E'});
+  program.Register(kWindow);
+  program.Release(kWindow);
+  settings.Save("default", "key", "k");
+  program.Register(kWindow);
+  int registrations = 0;
+  for (const fake::FakeSystemHotkeys::Call& call : hotkeys.calls) {
+    if (!call.is_register) continue;
+    ++registrations;
+    EXPECT_EQ(call.combination.modifiers & kModNoRepeat, kModNoRepeat) << "id " << call.id;
+  }
+  EXPECT_EQ(registrations, 8);
+}
+
 TEST_F(HotkeysTest, AHotkeyMessageRunsTheActionOfItsIdAndOtherMessagesAreNotTaken) {
   const struct {
     std::uint32_t message;

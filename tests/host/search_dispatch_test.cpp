@@ -59,6 +59,7 @@ TEST_F(SearchDispatchTest, KillsFirstOnlyWhenAsked) {
       "query Select * from Win32_Process Where Name = \"browser.exe\"",
       "terminate 10",
       "terminate 11",
+      "wait 10 11",
       "shell C:\\Browsers\\browser.exe",
       "clipboard https://www.google.com/search?q=\"cheap flights\" ",
   };
@@ -78,7 +79,21 @@ TEST_F(SearchDispatchTest, EachStepRunsWhateverTheOneBeforeDid) {
   EXPECT_FALSE(outcome.browser_started);
   EXPECT_EQ(outcome.browser, "C:\\Browsers\\browser.exe");
   EXPECT_EQ(reports.lines,
-            std::vector<std::string>{"search: the browser \"C:\\Browsers\\browser.exe\" did not start"});
+            (std::vector<std::string>{
+                "search: the processes of \"browser.exe\" could not all be listed (WMI failed or "
+                "did not answer within 3 s)",
+                "search: the browser \"C:\\Browsers\\browser.exe\" did not start"}));
+}
+
+// A browser process that will not go is waited for, then the search goes on.
+TEST_F(SearchDispatchTest, ABrowserProcessThatStaysDoesNotStopTheSearch) {
+  request.kill_browser = true;
+  processes.processes[1].ending_time = std::chrono::minutes(1);
+  const SearchOutcome outcome = DispatchSearch(request, services);
+  EXPECT_TRUE(outcome.browser_started);
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(clipboard.text, "https://www.google.com/search?q=\"cheap flights\" ");
+  EXPECT_EQ(reports.lines.size(), 1u);
 }
 
 TEST_F(SearchDispatchTest, MissingBrowserSettingStillSetsTheClipboard) {
@@ -103,8 +118,8 @@ TEST_F(SearchDispatchTest, NoEngineStartsTheBrowserWithEmptyParametersAndEmpties
 }
 
 TEST_F(SearchDispatchTest, UserEnginesFollowTheSixAndAKeywordReachesOnlyItsEngine) {
-  settings.Save("engines", "1", "Wiki\thttps://en.wikipedia.org/w/index.php?search={q}\tw");
-  settings.Save("engines", "2", "Maps\thttps://maps.example.com/?q={q}");
+  request.user_engines = {{"Wiki", "https://en.wikipedia.org/w/index.php?search={q}", "w"},
+                          {"Maps", "https://maps.example.com/?q={q}", ""}};
   request.ticked = {true, false, true, false, false, false};
   request.user_ticked = {false, true};
   DispatchSearch(request, services);
@@ -157,9 +172,10 @@ TEST_F(SearchDispatchTest, AddressesPastTheCommandLineLimitGoToFurtherStartsWhol
   // 64 user engines whose addresses together pass Windows' 32,767 characters.
   const std::string long_path(900, 'a');
   for (int i = 1; i <= 64; ++i)
-    settings.Save("engines", std::to_string(i),
-                  "E" + std::to_string(i) + "\thttps://e" + std::to_string(i) + ".example.com/" +
-                      long_path + "?q={q}");
+    request.user_engines.push_back({"E" + std::to_string(i),
+                                    "https://e" + std::to_string(i) + ".example.com/" +
+                                        long_path + "?q={q}",
+                                    ""});
   request.ticked = {};
   request.user_ticked.assign(64, true);
   DispatchSearch(request, services);

@@ -368,13 +368,35 @@ TEST_F(UserEngineSearchFixture, BoxesShowTheStoredEnginesAndEnterSendsTheSixThen
   ASSERT_EQ(shell.requests.size(), 1u);
   EXPECT_EQ(*shell.requests[0].parameters, Arguments("rain & sun", six, user));
   EXPECT_EQ(clipboard.text, std::optional<std::string>(*shell.requests[0].parameters));
-  EXPECT_EQ(RememberedEngineTicks(store, engines.size()), user);
+  EXPECT_EQ(RememberedEngineTicks(store, {1, 2, 3, 4, 5, 6, 7}), user);
 
   // A keyword reaches only its engine, ticked or not.
   shown().Type(SearchControl::Phrase, "!three rain");
   shown().PressKey(SearchControl::Phrase, kKeyReturn);
   ASSERT_EQ(shell.requests.size(), 2u);
   EXPECT_EQ(*shell.requests[1].parameters, "https://site3.example/find?q=rain ");
+}
+
+// A stored engine that does not load leaves a gap: every later tick stays with
+// its own engine, for the search and for what is written back.
+TEST_F(SearchWindowFixture, ATickBelongsToTheStoredEngineNotToItsPlaceInTheList) {
+  Store("engines", {{"1", "One\thttps://one.example/?q={q}"},
+                    {"2", "Broken, no address"},
+                    {"3", "Three\thttps://three.example/?q={q}"}});
+  Store("remember", {{"remember", "1"}, {"google", "0"}, {"engine1", "0"}, {"engine2", "0"},
+                     {"engine3", "1"}});
+
+  window.SearchFor("rain");
+
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(*shell.requests[0].parameters, "https://three.example/?q=rain ");
+  std::vector<std::string> tick_writes;
+  for (const std::string& write : Writes())
+    if (write.rfind("engine", 0) == 0) tick_writes.push_back(write);
+  EXPECT_EQ(tick_writes, (std::vector<std::string>{"engine1=0", "engine3=1"}));
+  EXPECT_EQ(reports.lines, std::vector<std::string>{
+                               "search engines: value 2 skipped: expected a name, a TAB and an "
+                               "address"});
 }
 
 TEST_F(UserEngineSearchFixture, TicksAreStoredOnlyWithRememberAndTheNextLoadFollowsTheList) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -121,6 +122,58 @@ TEST_F(WinFormFixture, FontsAreCreatedFromTheTableAtTheWindowsDpi) {
     EXPECT_EQ(log.lfHeight, e.height);
     EXPECT_EQ(log.lfWeight, e.weight);
     EXPECT_STREQ(log.lfFaceName, L"MS Sans Serif");
+  }
+}
+
+// What a control holds when a new font reaches it: a control draws with its
+// font until it has another, so that one must not be freed before.
+struct FontArrival {
+  int count = 0;
+  bool held_font_alive = true;
+  HFONT held = nullptr;
+};
+
+LRESULT CALLBACK RecordFontArrival(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                   UINT_PTR, DWORD_PTR data) {
+  if (message == WM_SETFONT) {
+    auto& arrival = *reinterpret_cast<FontArrival*>(data);
+    ++arrival.count;
+    arrival.held = reinterpret_cast<HFONT>(DefSubclassProc(control, WM_GETFONT, 0, 0));
+    arrival.held_font_alive = arrival.held_font_alive && GetObjectType(arrival.held) == OBJ_FONT;
+  }
+  return DefSubclassProc(control, message, wparam, lparam);
+}
+
+TEST_F(WinFormFixture, ADpiChangeGivesTheControlsTheirNewFontsBeforeFreeingTheOld) {
+  TestFormOf form(TestForm(), backend);
+  form.Show();
+  constexpr UINT_PTR kWatch = 77;
+  const struct {
+    Control control;
+    LONG new_height;
+  } watched[] = {{kName, -17}, {kGo, -24}, {kOption, -17}};
+  FontArrival arrivals[std::size(watched)];
+  for (std::size_t i = 0; i < std::size(watched); ++i)
+    ASSERT_TRUE(SetWindowSubclass(Child(form, watched[i].control), RecordFontArrival, kWatch,
+                                  reinterpret_cast<DWORD_PTR>(&arrivals[i])));
+
+  RECT frame;
+  GetWindowRect(Handle(form), &frame);
+  frame.right = frame.left + (frame.right - frame.left) * 3 / 2;
+  frame.bottom = frame.top + (frame.bottom - frame.top) * 3 / 2;
+  SendMessageW(Handle(form), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&frame));
+
+  for (std::size_t i = 0; i < std::size(watched); ++i) {
+    const HWND child = Child(form, watched[i].control);
+    RemoveWindowSubclass(child, RecordFontArrival, kWatch);
+    EXPECT_EQ(arrivals[i].count, 1) << i;
+    EXPECT_TRUE(arrivals[i].held_font_alive) << i;
+    // The old font is gone afterwards, the new one is for the new DPI.
+    EXPECT_EQ(GetObjectType(arrivals[i].held), 0u) << i;
+    LOGFONTW log{};
+    ASSERT_NE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)),
+                         sizeof log, &log), 0) << i;
+    EXPECT_EQ(log.lfHeight, watched[i].new_height) << i;
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/clipboard.h"
 #include "platform/processes.h"
@@ -12,10 +14,12 @@ namespace vexmira::testing {
 
 // The search window needs these only for a search; its layout needs none.
 struct NoProcesses : ProcessControl {
-  bool ForEachProcessId(const std::string&, const std::function<void(std::int32_t)>&) override {
+  bool ForEachProcessId(const std::string&, std::chrono::milliseconds,
+                        const std::function<void(std::int32_t)>&) override {
     return false;
   }
   TerminateOutcome Terminate(std::int32_t) override { return TerminateOutcome::NoHandle; }
+  std::vector<std::int32_t> WaitForEnded(std::chrono::milliseconds) override { return {}; }
 };
 struct NoShell : Shell {
   bool Execute(const ShellRequest&) override { return false; }

@@ -9,10 +9,13 @@
 namespace vexmira::test {
 namespace {
 
+// Far more than WMI takes under Wine, so only a hang runs out of it.
+constexpr std::chrono::milliseconds kLimit{10000};
+
 std::vector<std::int32_t> IdsFor(win32::Win32ProcessControl& processes, const std::string& wql,
                                  bool& ok) {
   std::vector<std::int32_t> ids;
-  ok = processes.ForEachProcessId(wql, [&](std::int32_t id) { ids.push_back(id); });
+  ok = processes.ForEachProcessId(wql, kLimit, [&](std::int32_t id) { ids.push_back(id); });
   return ids;
 }
 
@@ -45,10 +48,10 @@ TEST(Win32ProcessControl, StartsComOnTheFirstQueryWhenGivenTheChance) {
   bool with = false;
   std::thread([&] {
     win32::Win32ProcessControl relying_on_caller;
-    without = relying_on_caller.ForEachProcessId(own, [](std::int32_t) {});
+    without = relying_on_caller.ForEachProcessId(own, kLimit, [](std::int32_t) {});
     win32::ComOnDemand com;
     win32::Win32ProcessControl on_demand(&com);
-    with = on_demand.ForEachProcessId(own, [](std::int32_t) {});
+    with = on_demand.ForEachProcessId(own, kLimit, [](std::int32_t) {});
   }).join();
   EXPECT_FALSE(without);
   EXPECT_TRUE(with);

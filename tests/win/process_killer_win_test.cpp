@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/fake/fake_reports.h"
 #include "platform/win32/process_control_win32.h"
 #include "search/process_killer.h"
 #include "wine_support.h"
@@ -24,6 +25,7 @@ class KillByName : public testing::Test {
 
   TempDir temp;
   win32::Win32ProcessControl processes;
+  fake::FakeReports reports;
 };
 
 TEST_F(KillByName, EndsEveryProcessOfThatNameAndNoOther) {
@@ -31,19 +33,33 @@ TEST_F(KillByName, EndsEveryProcessOfThatNameAndNoOther) {
   for (int i = 0; i < 3; ++i) idlers.push_back(StartCopy(L"idler.exe"));
   const ChildProcess bystander = StartCopy(L"bystander idler.exe");
 
-  EXPECT_TRUE(KillProcessesByName(processes, "idler.exe"));
+  EXPECT_TRUE(KillProcessesByName(processes, "idler.exe", reports));
 
   for (const ChildProcess& idler : idlers) {
     EXPECT_TRUE(idler.WaitForExit(10000));
     EXPECT_EQ(idler.exit_code(), 0u);
   }
   EXPECT_TRUE(bystander.running());
+  EXPECT_TRUE(reports.lines.empty());
+}
+
+// TerminateProcess returns before the process is gone; a browser started then
+// could hand its addresses to one of its dying processes.
+TEST_F(KillByName, ReturnsOnlyOnceTheEndedProcessesAreGone) {
+  std::vector<ChildProcess> idlers;
+  for (int i = 0; i < 4; ++i) idlers.push_back(StartCopy(L"idler.exe"));
+
+  EXPECT_TRUE(KillProcessesByName(processes, "idler.exe", reports));
+
+  for (const ChildProcess& idler : idlers)
+    EXPECT_EQ(WaitForSingleObject(idler.handle(), 0), WAIT_OBJECT_0) << idler.pid();
+  EXPECT_TRUE(reports.lines.empty());
 }
 
 TEST_F(KillByName, FalseWhenNoProcessHasThatName) {
   const ChildProcess bystander = StartCopy(L"bystander.exe");
-  EXPECT_FALSE(KillProcessesByName(processes, "vexmira-not-running.exe"));
-  EXPECT_FALSE(KillProcessesByName(processes, ""));
+  EXPECT_FALSE(KillProcessesByName(processes, "vexmira-not-running.exe", reports));
+  EXPECT_FALSE(KillProcessesByName(processes, "", reports));
   EXPECT_TRUE(bystander.running());
 }
 
@@ -51,7 +67,7 @@ TEST_F(KillByName, NameWithAnApostropheFindsItsProcess) {
   const ChildProcess idler = StartCopy(L"it's idler.exe");
   const ChildProcess bystander = StartCopy(L"its idler.exe");
 
-  EXPECT_TRUE(KillProcessesByName(processes, "it's idler.exe"));
+  EXPECT_TRUE(KillProcessesByName(processes, "it's idler.exe", reports));
 
   EXPECT_TRUE(idler.WaitForExit(10000));
   EXPECT_TRUE(bystander.running());
@@ -68,7 +84,7 @@ TEST_F(KillByName, NoNameBreaksOutOfItsQuotes) {
       "x\\",
   };
   for (const std::string& name : names) {
-    EXPECT_FALSE(KillProcessesByName(processes, name)) << name;
+    EXPECT_FALSE(KillProcessesByName(processes, name, reports)) << name;
     EXPECT_TRUE(bystander.running()) << name;
   }
 }

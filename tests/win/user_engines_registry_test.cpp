@@ -70,20 +70,20 @@ TEST_F(UserEnginesOnRegistry, EnginesRoundTripAsNumberedStringValues) {
 
 TEST_F(UserEnginesOnRegistry, TicksRoundTripUnderRemember) {
   ASSERT_TRUE(store.Save("remember", "remember", "1"));
-  ASSERT_TRUE(RememberEngineTicks(store, {true, false, true}, true));
+  ASSERT_TRUE(RememberEngineTicks(store, {1, 2, 3}, {true, false, true}, true));
   EXPECT_EQ(RawRegistryString(HKEY_CURRENT_USER, SectionPath("remember"), L"engine1"), L"1");
   EXPECT_EQ(RawRegistryString(HKEY_CURRENT_USER, SectionPath("remember"), L"engine2"), L"0");
-  EXPECT_EQ(RememberedEngineTicks(store, 3), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(RememberedEngineTicks(store, {1, 2, 3}), (std::vector<bool>{true, false, true}));
   ASSERT_TRUE(store.Save("remember", "remember", "0"));
-  EXPECT_EQ(RememberedEngineTicks(store, 3), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(RememberedEngineTicks(store, {1, 2, 3}), (std::vector<bool>{false, false, false}));
   // Not remembering writes nothing.
-  ASSERT_TRUE(RememberEngineTicks(store, {false, true, false, true}, false));
+  ASSERT_TRUE(RememberEngineTicks(store, {1, 2, 3, 4}, {false, true, false, true}, false));
   EXPECT_FALSE(HasValue("remember", "engine4"));
 }
 
 TEST_F(UserEnginesOnRegistry, AShorterListRemovesTheOldValuesAndTicks) {
   ASSERT_EQ(SaveUserEngines(store, kList), std::nullopt);
-  ASSERT_TRUE(RememberEngineTicks(store, {true, true, true}, true));
+  ASSERT_TRUE(RememberEngineTicks(store, {1, 2, 3}, {true, true, true}, true));
   ASSERT_EQ(SaveUserEngines(store, {kList[2]}), std::nullopt);
   EXPECT_EQ(LoadUserEngines(store, reports), (std::vector<UserEngine>{kList[2]}));
   EXPECT_FALSE(HasValue("engines", "2"));

@@ -34,11 +34,11 @@ std::optional<std::string> FakeProcessControl::NameFromQuery(const std::string& 
   return name;
 }
 
-bool FakeProcessControl::ForEachProcessId(const std::string& wql,
+bool FakeProcessControl::ForEachProcessId(const std::string& wql, std::chrono::milliseconds limit,
                                           const std::function<void(std::int32_t)>& visit) {
   queries.push_back(wql);
   if (log_ != nullptr) log_->Add("query " + wql);
-  if (fail_wmi) return false;
+  if (fail_wmi || answer_time > limit) return false;
   const auto name = NameFromQuery(wql);
   if (!name) return false;
   int yielded = 0;
@@ -57,10 +57,29 @@ TerminateOutcome FakeProcessControl::Terminate(std::int32_t process_id) {
     if (p.id != process_id || !p.running) continue;
     if (!p.can_open) return TerminateOutcome::NoHandle;
     if (!p.can_terminate) return TerminateOutcome::Failed;
-    p.running = false;
+    if (p.ending_time.count() == 0) p.running = false;
+    ending_.push_back(p.id);
     return TerminateOutcome::Ended;
   }
   return TerminateOutcome::NoHandle;
+}
+
+std::vector<std::int32_t> FakeProcessControl::WaitForEnded(std::chrono::milliseconds limit) {
+  std::string ids;
+  std::vector<std::int32_t> lingering;
+  for (std::int32_t id : ending_) {
+    ids += " " + std::to_string(id);
+    for (Process& p : processes) {
+      if (p.id != id || !p.running) continue;
+      if (p.ending_time <= limit)
+        p.running = false;
+      else
+        lingering.push_back(id);
+    }
+  }
+  ending_.clear();
+  if (log_ != nullptr) log_->Add("wait" + ids);
+  return lingering;
 }
 
 }  // namespace vexmira::fake

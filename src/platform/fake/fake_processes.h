@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,13 +22,17 @@ class FakeProcessControl : public ProcessControl {
     bool can_open = true;
     bool can_terminate = true;
     bool running = true;
+    // How long it takes to be gone once ended; one that takes longer than a
+    // wait is still there after it.
+    std::chrono::milliseconds ending_time{0};
   };
 
   explicit FakeProcessControl(EventLog* log = nullptr) : log_(log) {}
 
-  bool ForEachProcessId(const std::string& wql,
+  bool ForEachProcessId(const std::string& wql, std::chrono::milliseconds limit,
                         const std::function<void(std::int32_t)>& visit) override;
   TerminateOutcome Terminate(std::int32_t process_id) override;
+  std::vector<std::int32_t> WaitForEnded(std::chrono::milliseconds limit) override;
 
   // The name inside the query's string literal, or nothing when the query is malformed.
   static std::optional<std::string> NameFromQuery(const std::string& wql);
@@ -37,9 +42,13 @@ class FakeProcessControl : public ProcessControl {
   bool fail_wmi = false;
   // Fail the enumeration after this many results (a WMI step failing mid-way).
   std::optional<int> fail_after;
+  // How long WMI takes to answer; past the caller's limit the query fails,
+  // having yielded nothing.
+  std::chrono::milliseconds answer_time{0};
 
  private:
   EventLog* log_;
+  std::vector<std::int32_t> ending_;  // ended by Terminate, not yet waited for
 };
 
 }  // namespace vexmira::fake

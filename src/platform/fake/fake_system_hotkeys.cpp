@@ -5,12 +5,13 @@
 namespace vexmira::fake {
 
 bool FakeSystemHotkeys::Register(WindowId window, int id, std::uint32_t modifiers, std::uint16_t key) {
-  const Combination combination{modifiers, key};
-  calls.push_back({true, window, id, combination});
+  calls.push_back({true, window, id, {modifiers, key}});
+  const Combination combination{modifiers & ~hotkey_modifiers::kNoRepeat, key};
   if (held_by_others.count(combination) != 0 || held_.count(combination) != 0) return false;
   for (const auto& [held, owner] : held_)
     if (owner == std::make_pair(window, id)) return false;  // id already in use by this window
   held_[combination] = {window, id};
+  if ((modifiers & hotkey_modifiers::kNoRepeat) != 0) no_repeat_.insert(combination);
   return true;
 }
 
@@ -18,6 +19,7 @@ bool FakeSystemHotkeys::Unregister(WindowId window, int id) {
   calls.push_back({false, window, id, {}});
   for (auto it = held_.begin(); it != held_.end(); ++it) {
     if (it->second == std::make_pair(window, id)) {
+      no_repeat_.erase(it->first);
       held_.erase(it);
       return true;
     }
@@ -39,6 +41,15 @@ std::optional<std::pair<WindowId, int>> FakeSystemHotkeys::Press(std::uint32_t m
   const auto it = held_.find({modifiers, key});
   if (it == held_.end()) return std::nullopt;
   return it->second;
+}
+
+std::vector<std::pair<WindowId, int>> FakeSystemHotkeys::Hold(std::uint32_t modifiers,
+                                                              std::uint16_t key,
+                                                              int repeats) const {
+  const auto hit = Press(modifiers, key);
+  if (!hit) return {};
+  const bool once = no_repeat_.count({modifiers, key}) != 0;
+  return std::vector<std::pair<WindowId, int>>(once ? 1 : 1 + repeats, *hit);
 }
 
 }  // namespace vexmira::fake

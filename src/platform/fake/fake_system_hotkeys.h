@@ -9,7 +9,8 @@
 
 namespace vexmira::fake {
 
-// Registrations behave as the system's: a combination held by any id fails.
+// Registrations behave as the system's: a combination held by any id fails,
+// and kNoRepeat is no part of the combination (calls keep it as asked).
 class FakeSystemHotkeys : public SystemHotkeys {
  public:
   struct Combination {
@@ -21,7 +22,7 @@ class FakeSystemHotkeys : public SystemHotkeys {
     bool is_register;
     WindowId window;
     int id;
-    Combination combination;  // zero for unregistrations
+    Combination combination;  // as asked, kNoRepeat included; zero for unregistrations
   };
 
   bool Register(WindowId window, int id, std::uint32_t modifiers, std::uint16_t key) override;
@@ -30,6 +31,10 @@ class FakeSystemHotkeys : public SystemHotkeys {
 
   // Which id of which window a key press would reach, if any.
   std::optional<std::pair<WindowId, int>> Press(std::uint32_t modifiers, std::uint16_t key) const;
+  // What a combination held down delivers: the press, then one delivery per
+  // key repeat unless it was registered with kNoRepeat.
+  std::vector<std::pair<WindowId, int>> Hold(std::uint32_t modifiers, std::uint16_t key,
+                                             int repeats) const;
   std::size_t registered_count() const { return held_.size(); }
 
   std::vector<Call> calls;
@@ -37,6 +42,7 @@ class FakeSystemHotkeys : public SystemHotkeys {
 
  private:
   std::map<Combination, std::pair<WindowId, int>> held_;
+  std::set<Combination> no_repeat_;  // of held_, those registered with kNoRepeat
 };
 
 }  // namespace vexmira::fake

@@ -89,7 +89,7 @@ void Win32FormWindow::MakeControls() {
   if (controls_built_) return;
   controls_built_ = true;  // once only, even when a control cannot be made
   backend_.PrepareControls();
-  CreateFonts();
+  fonts_ = MakeFonts();
   CreateControls();
   pending_.clear();
   pending_.shrink_to_fit();
@@ -104,10 +104,10 @@ Win32FormWindow::~Win32FormWindow() {
   DestroyWindow(hwnd_);
 }
 
-void Win32FormWindow::CreateFonts() {
-  fonts_.clear();
-  auto add = [this](const FontSpec& font) {
-    for (const auto& [known, handle] : fonts_)
+Win32FormWindow::Fonts Win32FormWindow::MakeFonts() const {
+  Fonts fonts;
+  auto add = [this, &fonts](const FontSpec& font) {
+    for (const auto& [known, handle] : fonts)
       if (known == font) return;
     LOGFONTW log{};
     log.lfHeight = FontHeightPixels(font.points, static_cast<int>(dpi_));
@@ -116,10 +116,11 @@ void Win32FormWindow::CreateFonts() {
     log.lfCharSet = DEFAULT_CHARSET;
     const std::wstring face = Wide(font.face);
     wcsncpy(log.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    fonts_.emplace_back(font, UniqueFont(CreateFontIndirectW(&log)));
+    fonts.emplace_back(font, UniqueFont(CreateFontIndirectW(&log)));
   };
   add(spec_.font);
   for (const ControlSpec& control : spec_.controls) add(control.font.value_or(spec_.font));
+  return fonts;
 }
 
 HFONT Win32FormWindow::FontOf(const ControlSpec& control) const {
@@ -468,7 +469,9 @@ LRESULT Win32FormWindow::Activated(UINT message, WPARAM wparam, LPARAM lparam) {
 void Win32FormWindow::DpiChanged(UINT dpi, const RECT& suggested) {
   dpi_ = dpi;
   if (controls_built_) {
-    CreateFonts();
+    // A control keeps using its font until it is given another, so the old
+    // ones are freed only once every control has its new one.
+    const Fonts old_fonts = std::exchange(fonts_, MakeFonts());
     for (std::size_t i = 0; i < controls_.size(); ++i)
       if (controls_[i] != nullptr)
         SendMessageW(controls_[i], WM_SETFONT,

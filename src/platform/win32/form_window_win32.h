@@ -48,7 +48,9 @@ class Win32FormWindow : public FormWindow {
   void MakeControls();
   void CreateControls();
   void Fill(int index, const ControlState& state);
-  void CreateFonts();
+  using Fonts = std::vector<std::pair<FontSpec, UniqueFont>>;
+  // One font of each kind the table names, for the window's DPI.
+  Fonts MakeFonts() const;
   HFONT FontOf(const ControlSpec& control) const;
   struct Placement {
     PixelRect box;
@@ -75,7 +77,7 @@ class Win32FormWindow : public FormWindow {
   bool controls_built_ = false;
   // True while the program sets a control's text: its EN_CHANGE is not the user's edit.
   bool showing_text_ = false;
-  std::vector<std::pair<FontSpec, UniqueFont>> fonts_;  // per DPI; outlive the controls
+  Fonts fonts_;                                         // per DPI; outlive the controls
   std::vector<UniqueBitmap> bitmaps_;                   // by control index
   std::vector<UniqueIcon> icons_;                       // by control index
   std::vector<HWND> controls_;                          // by control index; lines: nullptr

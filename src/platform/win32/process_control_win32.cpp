@@ -11,7 +11,14 @@
 namespace vexmira::win32 {
 namespace {
 
-constexpr DWORD kTerminateAccess = PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION;  // 0x401
+// SYNCHRONIZE besides, to wait for the process to be gone.
+constexpr DWORD kTerminateAccess = PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION | SYNCHRONIZE;
+
+// Milliseconds from now until `deadline` (a GetTickCount64 value), none once it has passed.
+DWORD MillisecondsUntil(ULONGLONG deadline) {
+  const ULONGLONG now = GetTickCount64();
+  return now >= deadline ? 0 : static_cast<DWORD>(deadline - now);
+}
 
 ComPtr<IWbemServices> ConnectToCimv2() {
   ComPtr<IWbemLocator> locator;
@@ -49,6 +56,7 @@ bool ReadProcessId(IWbemClassObject& process, std::int32_t& id) {
 }  // namespace
 
 bool Win32ProcessControl::ForEachProcessId(const std::string& wql,
+                                           std::chrono::milliseconds limit,
                                            const std::function<void(std::int32_t)>& visit) {
   if (com_ != nullptr && !com_->Ensure()) return false;
   const ComPtr<IWbemServices> services = ConnectToCimv2();
@@ -63,11 +71,14 @@ bool Win32ProcessControl::ForEachProcessId(const std::string& wql,
                                  results.put())))
     return false;
 
+  // The query runs on the UI thread: a WMI that does not answer must not hang it.
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(limit.count());
   for (;;) {
     ComPtr<IWbemClassObject> process;
     ULONG returned = 0;
-    const HRESULT next = results->Next(static_cast<LONG>(WBEM_INFINITE), 1, process.put(), &returned);
-    if (FAILED(next)) return false;
+    const HRESULT next = results->Next(static_cast<LONG>(MillisecondsUntil(deadline)), 1,
+                                       process.put(), &returned);
+    if (FAILED(next) || next == WBEM_S_TIMEDOUT) return false;
     if (returned == 0) return true;  // WBEM_S_FALSE: the collection is exhausted
     std::int32_t id = 0;
     if (!process || !ReadProcessId(*process.get(), id)) return false;
@@ -76,10 +87,24 @@ bool Win32ProcessControl::ForEachProcessId(const std::string& wql,
 }
 
 TerminateOutcome Win32ProcessControl::Terminate(std::int32_t process_id) {
-  const UniqueKernelHandle process(
+  UniqueKernelHandle process(
       OpenProcess(kTerminateAccess, FALSE, static_cast<DWORD>(process_id)));
   if (!process) return TerminateOutcome::NoHandle;
-  return TerminateProcess(process.get(), 0) ? TerminateOutcome::Ended : TerminateOutcome::Failed;
+  if (!TerminateProcess(process.get(), 0)) return TerminateOutcome::Failed;
+  ending_.emplace_back(process_id, std::move(process));
+  return TerminateOutcome::Ended;
+}
+
+std::vector<std::int32_t> Win32ProcessControl::WaitForEnded(std::chrono::milliseconds limit) {
+  // One at a time against one deadline: WaitForMultipleObjects takes at most
+  // 64 handles, and a browser may have more processes than that.
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(limit.count());
+  std::vector<std::int32_t> lingering;
+  for (const auto& [id, process] : ending_)
+    if (WaitForSingleObject(process.get(), MillisecondsUntil(deadline)) != WAIT_OBJECT_0)
+      lingering.push_back(id);
+  ending_.clear();
+  return lingering;
 }
 
 }  // namespace vexmira::win32

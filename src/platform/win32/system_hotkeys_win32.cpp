@@ -7,6 +7,7 @@
 // The portable hotkey numbers are the system's.
 static_assert(vexmira::hotkey_modifiers::kAlt == MOD_ALT);
 static_assert(vexmira::hotkey_modifiers::kControl == MOD_CONTROL);
+static_assert(vexmira::hotkey_modifiers::kNoRepeat == MOD_NOREPEAT);
 static_assert(vexmira::kWmHotkey == WM_HOTKEY);
 
 namespace vexmira::win32 {
