@@ -104,10 +104,12 @@ TEST_F(HotkeysTest, AFailedRegistrationKeepsTheOtherIdsAndIsReported) {
     ProgramHotkeys program_hotkeys(fresh, keys, actions, told);
     program_hotkeys.Register(kWindow);
     EXPECT_EQ(program_hotkeys.unregistered(), std::vector<std::string>{c.unregistered});
-    if (c.search_key != 0)
+    if (c.search_key != 0) {
       EXPECT_EQ(keys.Press(kCtrlAlt, c.search_key), std::make_optional(std::make_pair(kWindow, 1)));
-    if (c.second_key != 0)
+    }
+    if (c.second_key != 0) {
       EXPECT_EQ(keys.Press(kCtrlAlt, c.second_key), std::make_optional(std::make_pair(kWindow, 2)));
+    }
     EXPECT_EQ(keys.Press(kAlt, 'I'), std::make_optional(std::make_pair(kWindow, 3)));
     EXPECT_EQ(keys.Press(kCtrlAlt, 'H'), std::make_optional(std::make_pair(kWindow, 4)));
     EXPECT_EQ(keys.registered_count(), 3u);

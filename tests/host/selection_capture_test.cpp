@@ -68,7 +68,9 @@ TEST_F(SelectionFixture, WhatTheCopyFoundAndWhatTheClipboardHoldsAfterwards) {
     clipboard.held_by_other = false;
     // Whatever the copy found, the earlier text is back (the held clipboard aside,
     // where nothing can be written).
-    if (!c.held_while_reading) EXPECT_EQ(clipboard.text, std::optional<std::string>("earlier text"));
+    if (!c.held_while_reading) {
+      EXPECT_EQ(clipboard.text, std::optional<std::string>("earlier text"));
+    }
     EXPECT_EQ(reports.lines, c.report[0] ? std::vector<std::string>{c.report}
                                           : std::vector<std::string>{});
   }
