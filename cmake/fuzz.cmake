@@ -22,7 +22,11 @@ set(FUZZ_STORE_SOURCES
   src/platform/text.cpp)
 
 fuzz_target(search_arguments_fuzz
+  src/search/search_addresses.cpp
   src/search/search_arguments.cpp
+  src/search/engine_keyword.cpp
+  src/search/user_engine.cpp
+  src/platform/text.cpp
   tests/support/windows_arguments.cpp)
 
 fuzz_target(engine_import_fuzz

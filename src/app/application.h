@@ -33,8 +33,6 @@ class Application {
   AboutWindow& about() { return about_; }
   SupportWindow& support() { return support_; }
   ConfigurationWindow& configuration() { return configuration_; }
-  ConfigurationLink& configuration_link() { return configuration_link_; }
-  ProgramHotkeyActions& hotkey_actions() { return actions_; }
   Tray& tray() { return tray_; }
 
  private:

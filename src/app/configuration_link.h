@@ -25,7 +25,6 @@ class ConfigurationLink : public ConfigurationWindowAccess, public Configuration
 
   void Show() override { window_.form().Show(); }
   void EnsureLoaded() override { window_.form().Load(); }
-  void Unload() override { window_.form().Unload(); }
   WindowId Window() override {
     window_.form().Load();
     return window_.form().id();

@@ -14,8 +14,6 @@ class ConfigurationWindowAccess {
   virtual void EnsureLoaded() = 0;
   // Its window, loading it first when needed.
   virtual WindowId Window() = 0;
-  // Destroys it (the tray menu's Exit); nothing when it is not loaded.
-  virtual void Unload() = 0;
 };
 
 }  // namespace vexmira

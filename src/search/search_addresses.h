@@ -19,8 +19,7 @@ struct SearchAddress {
   bool operator==(const SearchAddress&) const = default;
 };
 
-// A fixed engine's argument exactly as BuildSearchArguments writes it, without
-// the space after it: the prefix and the encoded phrase in double quotes.
+// A fixed engine's argument: the prefix and the encoded phrase in double quotes.
 std::string FixedEngineArgument(std::size_t index, std::string_view phrase);
 
 // The addresses Enter sends, in order. A phrase that starts with a keyword
@@ -33,8 +32,8 @@ std::vector<SearchAddress> BuildSearchAddresses(std::string_view phrase, const E
                                                 const std::vector<UserEngine>& engines,
                                                 const std::vector<bool>& engine_ticked);
 
-// Every argument followed by one space: for fixed engines alone, the same
-// string as BuildSearchArguments. Also what the clipboard gets.
+// Every argument followed by one space: a browser start's argument string, and
+// what the clipboard gets.
 std::string JoinArguments(const std::vector<SearchAddress>& addresses);
 
 // Windows' limit for a command line, in UTF-16 units, its terminating zero included.

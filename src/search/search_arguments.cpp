@@ -31,16 +31,4 @@ std::string EncodePhrase(std::string_view phrase) {
   return out;
 }
 
-std::string BuildSearchArguments(std::string_view phrase, const EngineTicks& ticked) {
-  const std::string quoted = "\"" + EncodePhrase(phrase) + "\"";
-  std::string arguments;
-  for (std::size_t i = 0; i < kEngineCount; ++i) {
-    if (!ticked[i]) continue;
-    arguments += kSearchEngines[i].prefix;
-    arguments += quoted;
-    arguments += ' ';
-  }
-  return arguments;
-}
-
 }  // namespace vexmira

@@ -34,8 +34,4 @@ using EngineTicks = std::array<bool, kEngineCount>;
 // its quoted argument nor change the address; everything else stays as typed.
 std::string EncodePhrase(std::string_view phrase);
 
-// For each ticked engine in table order: its prefix, the encoded phrase in
-// double quotes, one space.
-std::string BuildSearchArguments(std::string_view phrase, const EngineTicks& ticked);
-
 }  // namespace vexmira

@@ -8,7 +8,6 @@
 #include "browsers/browser_family.h"
 #include "browsers/browser_window_options.h"
 #include "settings/altgr_letters.h"
-#include "browsers/browser_detection.h"
 #include "settings/configuration_window_layout.h"
 #include "settings/machine_startup_entries.h"
 #include "settings/number_text.h"
@@ -115,8 +114,7 @@ void ConfigurationWindow::SelectClick() {
       form_.SetText(C::BrowserPath, result.path);
       follow_default_ = false;
       ShowWindowOptionsOfBrowser();
-      selected_file_name_ = GetFileName(result.path);
-      Message(selected_file_name_);
+      Message(GetFileName(result.path));
       return;
     } else {
       return;
@@ -205,8 +203,7 @@ void ConfigurationWindow::SaveBrowserAndLetters(ChoiceWriter& writer) {
   writer.Save(settings::kDefault, settings::kKey2, form_.Text(C::SecondLetter),
               "the second hotkey letter");
   writer.Save(settings::kDefault, settings::kBrowser, browser, "the browser");
-  selected_file_name_ = GetFileName(browser);
-  writer.Save(settings::kDefault, settings::kBrowserFileName, selected_file_name_,
+  writer.Save(settings::kDefault, settings::kBrowserFileName, GetFileName(browser),
               "the browser's file name");
   // Following the default holds only while the box shows the path its entry put there.
   const bool follow = follow_default_ && browser == followed_path_;

@@ -59,9 +59,6 @@ class ConfigurationWindow {
   // Load, Show, Hide, id() and the controls. The close box acts as Cancel.
   FormOf<ConfigurationControl>& form() { return form_; }
 
-  // The file-name part of the last browser chosen by hand or saved by OK.
-  const std::string& selected_file_name() const { return selected_file_name_; }
-
   void OkClick();
   void CancelClick();
 
@@ -82,7 +79,6 @@ class ConfigurationWindow {
   ConfigurationServices& services_;
   ConfigurationHost& host_;
   FormOf<ConfigurationControl> form_;
-  std::string selected_file_name_;
   // The list's browsers, in the list's order.
   std::vector<DetectedBrowser> browsers_;
   // Following the default browser holds while the path box still shows this path.

@@ -25,24 +25,33 @@ class BrowserChoiceTest : public ::testing::Test {
     registry.SetString(RegistryRoot::ClassesRoot, "OperaStable\\shell\\open\\command", "",
                        '"' + std::string(kDefaultOpera) + "\" -noautoupdate -- \"%1\"");
   }
+  void FollowTheDefault() { store.Save(settings::kDefault, settings::kFollowDefault, "1"); }
   fake::FakeRegistry registry;
   fake::FakeReports reports;
   SettingsStore store{registry, "vexmira"};
 };
 
-TEST_F(BrowserChoiceTest, FlagsRoundTripAndAnythingButOneIsOff) {
+TEST_F(BrowserChoiceTest, EachFlagIsOnOnlyWhenItsTextReadsAsOne) {
   EXPECT_FALSE(ReadBrowserChoice(store).follow_default);  // nothing stored yet
-  for (const BrowserChoice& choice :
-       {BrowserChoice{true, {false, true}}, BrowserChoice{false, {true, false}}}) {
-    ASSERT_TRUE(SaveBrowserChoice(store, choice));
+  const struct {
+    const char* follow;
+    const char* private_window;
+    const char* new_window;
+    BrowserChoice expected;
+  } cases[] = {
+      {"1", "0", "1", {true, {false, true}}},
+      {"0", "1", "0", {false, {true, false}}},
+      {"yes", "2", "", {false, {false, false}}},
+  };
+  for (const auto& c : cases) {
+    store.Save(settings::kDefault, settings::kFollowDefault, c.follow);
+    store.Save(settings::kDefault, settings::kPrivateWindow, c.private_window);
+    store.Save(settings::kDefault, settings::kNewWindow, c.new_window);
     const BrowserChoice read = ReadBrowserChoice(store);
-    EXPECT_EQ(read.follow_default, choice.follow_default);
-    EXPECT_EQ(read.options.private_window, choice.options.private_window);
-    EXPECT_EQ(read.options.new_window, choice.options.new_window);
+    EXPECT_EQ(read.follow_default, c.expected.follow_default) << c.follow;
+    EXPECT_EQ(read.options.private_window, c.expected.options.private_window) << c.private_window;
+    EXPECT_EQ(read.options.new_window, c.expected.options.new_window) << c.new_window;
   }
-  EXPECT_EQ(store.Read(settings::kDefault, "privatewindow"), "1");
-  store.Save(settings::kDefault, settings::kPrivateWindow, "yes");
-  EXPECT_FALSE(ReadBrowserChoice(store).options.private_window);
 }
 
 TEST_F(BrowserChoiceTest, ASearchStartsTheDefaultOfItsMomentOnlyWhenFollowing) {
@@ -52,7 +61,7 @@ TEST_F(BrowserChoiceTest, ASearchStartsTheDefaultOfItsMomentOnlyWhenFollowing) {
   EXPECT_EQ(browser.image_name, "chrome.exe");
   EXPECT_EQ(browser.family, BrowserFamily::Chrome);
 
-  ASSERT_TRUE(SaveBrowserChoice(store, {true, {}}));
+  FollowTheDefault();
   browser = ResolveSearchBrowser(store, registry, reports, nullptr);
   EXPECT_EQ(browser.executable, kDefaultOpera);
   EXPECT_EQ(browser.image_name, "opera.exe");  // what the kill option must end
@@ -68,28 +77,12 @@ TEST_F(BrowserChoiceTest, ASearchStartsTheDefaultOfItsMomentOnlyWhenFollowing) {
 }
 
 TEST_F(BrowserChoiceTest, WithoutAUsableDefaultTheStoredBrowserIsStartedAndThatIsReported) {
-  ASSERT_TRUE(SaveBrowserChoice(store, {true, {}}));
+  FollowTheDefault();
   registry.SetString(RegistryRoot::CurrentUser, kUserChoice, "ProgId", "Gone");
   const SearchBrowser browser = ResolveSearchBrowser(store, registry, reports, nullptr);
   EXPECT_EQ(browser.executable, kStoredChrome);
   EXPECT_EQ(browser.image_name, "chrome.exe");
   EXPECT_EQ(reports.lines.size(), 2u);  // the ProgId, then the fall-back
-}
-
-TEST_F(BrowserChoiceTest, ChoosingAnEntryStoresItAndWhetherToFollowTheDefault) {
-  ASSERT_TRUE(SaveChosenBrowser(store, {"Opera", kDefaultOpera, BrowserFamily::Opera, true}));
-  EXPECT_TRUE(ReadBrowserChoice(store).follow_default);
-  EXPECT_EQ(store.Read(settings::kDefault, settings::kBrowser), kDefaultOpera);
-  EXPECT_EQ(store.Read(settings::kDefault, settings::kBrowserFileName), "opera.exe");
-
-  ASSERT_TRUE(SaveChosenBrowser(store, {"Chrome", kStoredChrome, BrowserFamily::Chrome, false}));
-  EXPECT_FALSE(ReadBrowserChoice(store).follow_default);
-  EXPECT_EQ(store.Read(settings::kDefault, settings::kBrowser), kStoredChrome);
-  EXPECT_EQ(store.Read(settings::kDefault, settings::kBrowserFileName), "chrome.exe");
-
-  registry.FindKey(RegistryRoot::CurrentUser, store.KeyPath(settings::kDefault))->fail_sets = true;
-  EXPECT_FALSE(SaveChosenBrowser(store, {"Chrome", kStoredChrome, BrowserFamily::Chrome, false}));
-  EXPECT_FALSE(SaveBrowserChoice(store, {}));
 }
 
 }  // namespace

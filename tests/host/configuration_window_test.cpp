@@ -367,7 +367,6 @@ TEST_F(ConfigurationWindowFixture, OkWritesEveryChoiceInOrderThenReportsReloadsA
           std::string("selectionatonce=0"), std::string("keephistory=1")})
       expected.push_back(write);
     EXPECT_EQ(Writes(), expected) << c.browser;
-    EXPECT_EQ(window.selected_file_name(), c.file_name);
     EXPECT_EQ(log.events, (std::vector<std::string>{"reload", "message settings saved!"}));
     EXPECT_EQ(message_boxes.shown.back().caption, "Vexmira");
     EXPECT_FALSE(form().visible());
@@ -487,7 +486,6 @@ TEST_F(ConfigurationWindowFixture, ManualSelection) {
     EXPECT_TRUE(registry.writes.empty());
     form().Unload();
   }
-  EXPECT_EQ(window.selected_file_name(), "web.exe");
 }
 
 TEST_F(ConfigurationWindowFixture, OddStoreContentsNeverStopTheLoad) {

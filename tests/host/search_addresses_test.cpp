@@ -29,9 +29,12 @@ TEST(BuildSearchAddresses, TheSixKeepExactlyTheirPresentForm) {
     for (unsigned mask = 0; mask < 64; ++mask) {
       EngineTicks ticked{};
       for (std::size_t i = 0; i < kEngineCount; ++i) ticked[i] = (mask >> i) & 1;
+      std::string present;
+      for (std::size_t i = 0; i < kEngineCount; ++i)
+        if (ticked[i])
+          present += std::string(kSearchEngines[i].prefix) + "\"" + EncodePhrase(phrase) + "\" ";
       const auto addresses = BuildSearchAddresses(phrase, ticked, kUserEngines, {});
-      EXPECT_EQ(JoinArguments(addresses), BuildSearchArguments(phrase, ticked))
-          << phrase << " " << mask;
+      EXPECT_EQ(JoinArguments(addresses), present) << phrase << " " << mask;
     }
   }
 }

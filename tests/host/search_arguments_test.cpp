@@ -2,7 +2,9 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 
+#include "search/search_addresses.h"
 #include "search/search_engines.h"
 #include "support/windows_arguments.h"
 
@@ -14,6 +16,11 @@ constexpr EngineTicks kAll{true, true, true, true, true, true};
 constexpr EngineTicks kGoogleBing{true, false, true, false, false, false};
 constexpr EngineTicks kDogpile{false, false, false, false, false, true};
 
+// The argument string a search of the six gives the browser (and the clipboard).
+std::string ArgumentString(std::string_view phrase, const EngineTicks& ticked) {
+  return JoinArguments(BuildSearchAddresses(phrase, ticked, {}, {}));
+}
+
 struct ArgumentsCase {
   const char* label;
   std::string phrase;
@@ -21,7 +28,7 @@ struct ArgumentsCase {
   std::string expected;
 };
 
-TEST(BuildSearchArguments, Table) {
+TEST(SearchArgumentString, Table) {
   const ArgumentsCase cases[] = {
       {"two engines", "cheap flights", kGoogleBing,
        "https://www.google.com/search?q=\"cheap flights\" "
@@ -48,20 +55,20 @@ TEST(BuildSearchArguments, Table) {
       {"non-ASCII stays as typed", "caf\xC3\xA9 \xE6\x97\xA5", kDogpile,
        "https://www.dogpile.com/serp?q=\"caf\xC3\xA9 \xE6\x97\xA5\" "},
   };
-  for (const auto& c : cases) EXPECT_EQ(BuildSearchArguments(c.phrase, c.ticked), c.expected) << c.label;
+  for (const auto& c : cases) EXPECT_EQ(ArgumentString(c.phrase, c.ticked), c.expected) << c.label;
 }
 
-TEST(BuildSearchArguments, GreyStateIsNotATick) {
+TEST(SearchArgumentString, GreyStateIsNotATick) {
   // The window turns check box values into ticks with "== 1"; grey (2) must not contribute.
   const int values[kEngineCount] = {2, 0, 1, 2, 0, 0};
   EngineTicks ticked{};
   for (std::size_t i = 0; i < kEngineCount; ++i) ticked[i] = values[i] == 1;
-  EXPECT_EQ(BuildSearchArguments("q", ticked), "https://www.bing.com/search?q=\"q\" ");
+  EXPECT_EQ(ArgumentString("q", ticked), "https://www.bing.com/search?q=\"q\" ");
 }
 
 // Any phrase gives exactly one browser argument per ticked engine, equal to the
 // engine's prefix followed by the encoded phrase.
-TEST(BuildSearchArguments, EveryPhraseGivesOneArgumentPerTickedEngine) {
+TEST(SearchArgumentString, EveryPhraseGivesOneArgumentPerTickedEngine) {
   const std::string alphabet[] = {"\"", "\\", "\\\\", "\\\\\\\"", "%", "#", "&", "+", "\r", "\n",
                                   "\t", " ", "  ", "a", "Z", "0", "=", "?", "'", "^", "\xC3\xA9",
                                   "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x7F", std::string(1, '\0')};
@@ -74,7 +81,7 @@ TEST(BuildSearchArguments, EveryPhraseGivesOneArgumentPerTickedEngine) {
     EngineTicks ticked{};
     for (auto& t : ticked) t = std::bernoulli_distribution(0.5)(random);
 
-    const auto args = testing::SplitWindowsArguments(BuildSearchArguments(phrase, ticked));
+    const auto args = testing::SplitWindowsArguments(ArgumentString(phrase, ticked));
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < kEngineCount; ++i)
       if (ticked[i]) expected.push_back(std::string(kSearchEngines[i].prefix) + EncodePhrase(phrase));

@@ -118,7 +118,9 @@ TEST_F(SearchWindowFixture, ASearchWithRememberTickedStoresEverythingInOrder) {
   ASSERT_EQ(shell.requests.size(), 1u);
   EXPECT_EQ(shell.requests[0].owner, form().id());
   EXPECT_EQ(*shell.requests[0].parameters,
-            BuildSearchArguments("  \"quoted\" phrase ", {true, true, false, false, false, true}));
+            "https://www.google.com/search?q=\"  %22quoted%22 phrase \" "
+            "https://search.yahoo.com/search?p=\"  %22quoted%22 phrase \" "
+            "https://www.dogpile.com/serp?q=\"  %22quoted%22 phrase \" ");
 
   // Reopened: the choices come back.
   form().Unload();
@@ -460,8 +462,7 @@ TEST_F(SearchWindowFixture, SearchingAtOnceUsesTheRememberedEnginesWithoutShowin
   Store("remember", {{"remember", "1"}, {"google", "0"}, {"bing", "1"}});
   window.SearchFor("at once");
   ASSERT_EQ(shell.requests.size(), 1u);
-  EXPECT_EQ(*shell.requests[0].parameters,
-            BuildSearchArguments("at once", {false, false, true, false, false, false}));
+  EXPECT_EQ(*shell.requests[0].parameters, "https://www.bing.com/search?q=\"at once\" ");
   EXPECT_FALSE(form().loaded());
   EXPECT_EQ(store.Read("history", "1"), "at once");
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/module.h"
 #include "platform/registry_text.h"
 #include "platform/text.h"
@@ -44,6 +46,18 @@ TEST(ModulePath, FolderAndBaseName) {
   EXPECT_EQ(BaseNameWithoutExtension("C:\\dir\\vexmira.exe"), "vexmira");
   EXPECT_EQ(BaseNameWithoutExtension("C:\\my.dir\\my.tool.exe"), "my.tool");
   EXPECT_EQ(BaseNameWithoutExtension("C:\\dir\\noext"), "noext");
+}
+
+TEST(FileName, TextAfterTheLastBackslash) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\Program Files\\Browser\\browser.exe", "browser.exe"},
+      {"browser.exe", "browser.exe"},
+      {"C:\\dir\\", ""},
+      {"", ""},
+      {"C:/dir/browser.exe", "C:/dir/browser.exe"},  // only the backslash separates
+      {"\\\\server\\share\\b.exe", "b.exe"},
+  };
+  for (const auto& [path, name] : cases) EXPECT_EQ(GetFileName(path), name) << path;
 }
 
 }  // namespace

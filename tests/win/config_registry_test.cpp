@@ -1,4 +1,4 @@
-// Browser detection, start-with-Windows entries, GetKeyValue and StartSysInfo
+// Start-with-Windows entries, GetKeyValue and StartSysInfo
 // against the real registry of the test prefix.
 #include <windows.h>
 
@@ -14,7 +14,6 @@
 #include "platform/win32/launcher_win32.h"
 #include "platform/win32/registry_win32.h"
 #include "platform/win32/wide.h"
-#include "browsers/browser_detection.h"
 #include "settings/machine_startup_entries.h"
 #include "settings/startup_entries.h"
 #include "win/scratch_folder.h"
@@ -30,7 +29,6 @@ using testing::ToolPath;
 using win32::Narrow;
 using win32::Wide;
 
-constexpr wchar_t kAppPaths[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
 constexpr wchar_t kRun[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr wchar_t kParked[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run-";
 // Not the program's own value name, so a real entry in this prefix survives the tests.
@@ -38,35 +36,6 @@ constexpr wchar_t kName[] = L"Vexmira Wine Test";
 constexpr char kPath[] = "C:\\Program Files\\Vexmira\\vexmira.exe";
 
 std::vector<std::uint8_t> QuotedPathBytes() { return StringBytes(L"\"" + Wide(kPath) + L"\""); }
-
-TEST(Win32BrowserDetection, ReadsAppPathsUnderTheMachineHive) {
-  ASSERT_FALSE(TestKey::Exists(HKEY_LOCAL_MACHINE, std::wstring(kAppPaths) + L"chrome.exe"));
-  TestKey chrome(HKEY_LOCAL_MACHINE, std::wstring(kAppPaths) + L"chrome.exe");
-  chrome.SetText(L"", L"C:\\Program Files\\Chrome\\Application\\chrome.exe");
-  win32::Win32Registry registry;
-
-  EXPECT_TRUE(IsBrowserInstalled(registry, "Chrome"));
-  EXPECT_EQ(GetBrowserPath(registry, "CHROME"), "C:\\Program Files\\Chrome\\Application\\chrome.exe");
-
-  const std::wstring fits = L"C:\\" + std::wstring(252, L'a') + L".exe";  // 259 characters
-  chrome.SetText(L"", fits);
-  EXPECT_EQ(GetBrowserPath(registry, "chrome"), Narrow(fits));
-  chrome.SetText(L"", fits + L"x");
-  EXPECT_EQ(GetBrowserPath(registry, "chrome"), "");
-
-  chrome.SetText(L"", L"%ProgramFiles%\\Chrome\\chrome.exe", REG_EXPAND_SZ);
-  EXPECT_EQ(GetBrowserPath(registry, "chrome"), "");
-  EXPECT_TRUE(IsBrowserInstalled(registry, "chrome"));
-}
-
-TEST(Win32BrowserDetection, IeIsAPathButNotAnInstalledName) {
-  TestKey ie(HKEY_LOCAL_MACHINE, std::wstring(kAppPaths) + L"IEXPLORE.EXE");
-  ie.SetText(L"", L"C:\\Program Files\\Internet Explorer\\iexplore.exe");
-  win32::Win32Registry registry;
-  EXPECT_EQ(GetBrowserPath(registry, "ie"), "C:\\Program Files\\Internet Explorer\\iexplore.exe");
-  EXPECT_TRUE(IsBrowserInstalled(registry, "internet explorer"));
-  EXPECT_FALSE(IsBrowserInstalled(registry, "IE"));
-}
 
 TEST(Win32StartupEntries, PerUserValueHoldsTheQuotedPath) {
   TestKey run(HKEY_CURRENT_USER, kRun);

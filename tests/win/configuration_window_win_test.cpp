@@ -6,6 +6,7 @@
 
 #include "platform/fake/fake_keyboard_layout.h"
 #include "platform/win32/forms_win32.h"
+#include "win/form_windows.h"
 #include "platform/win32/wide.h"
 #include "settings/configuration_window.h"
 #include "failing_reports.h"
@@ -14,6 +15,8 @@
 
 namespace vexmira::win32 {
 namespace {
+
+using test::ControlWindow;
 
 // Layout needs no registry, dialogs or program around the window.
 struct FixedModule : Module {

@@ -7,13 +7,16 @@
 
 #include "platform/fake/fake_reports.h"
 #include "platform/form.h"
-#include "platform/win32/message_loop.h"
 #include "platform/win32/forms_win32.h"
+#include "win/form_windows.h"
 #include "platform/win32/wide.h"
 #include "text_extent.h"
 
 namespace vexmira::win32 {
 namespace {
+
+using test::ControlWindow;
+using test::DispatchPendingMessages;
 
 enum Control { kLabel, kName, kOption, kItems, kGo, kRule, kAuto };
 using TestFormOf = FormOf<Control>;

@@ -9,12 +9,15 @@
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_launcher.h"
 #include "platform/fake/fake_shell.h"
-#include "platform/win32/message_loop.h"
 #include "platform/win32/forms_win32.h"
+#include "win/form_windows.h"
 #include "failing_reports.h"
 
 namespace vexmira::win32 {
 namespace {
+
+using test::ControlWindow;
+using test::DispatchPendingMessages;
 
 // System Info is not pressed here: no key exists.
 class NoKeys : public Registry {

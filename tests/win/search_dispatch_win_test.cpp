@@ -24,6 +24,15 @@ std::vector<std::string> ExpectedArguments(const DispatchCase& c) {
   return expected;
 }
 
+// What the clipboard must hold: each of those arguments as the browser's command
+// line carries it, the phrase in double quotes, each followed by one space.
+std::string ExpectedClipboard(const std::string& phrase, const EngineTicks& ticked) {
+  std::string text;
+  for (std::size_t i = 0; i < kEngineCount; ++i)
+    if (ticked[i]) text += std::string(kSearchEngines[i].prefix) + "\"" + EncodePhrase(phrase) + "\" ";
+  return text;
+}
+
 bool EndsWithRecorder(const std::string& argv0) {
   const std::string tail = "recorder.exe";
   if (argv0.size() < tail.size()) return false;
@@ -43,7 +52,7 @@ TEST_P(DispatchToRecorder, BrowserGetsOneArgumentPerTickedEngineAndClipboardTheS
 
   DispatchSearch(request, services);
 
-  EXPECT_EQ(ReadClipboardText(), BuildSearchArguments(c.phrase, c.ticked));
+  EXPECT_EQ(ReadClipboardText(), ExpectedClipboard(c.phrase, c.ticked));
   const auto records = WaitForRecorderRecords(log, 1);
   ASSERT_EQ(records.size(), 1u) << "the browser was not started exactly once";
   const RecorderRecord& started = records.front();
@@ -83,7 +92,7 @@ TEST_F(DispatchFixture, BrowserThatNamesNoFileStillSetsTheClipboard) {
 
   const SearchOutcome outcome = DispatchSearch(request, services);
 
-  EXPECT_EQ(ReadClipboardText(), BuildSearchArguments(request.phrase, request.ticked));
+  EXPECT_EQ(ReadClipboardText(), ExpectedClipboard(request.phrase, request.ticked));
   EXPECT_FALSE(outcome.browser_started);
   EXPECT_EQ(reports.seen.size(), 1u);
 }
@@ -103,7 +112,7 @@ TEST_F(DispatchFixture, KillOptionEndsTheBrowsersProcessesBeforeTheStart) {
 
   EXPECT_TRUE(running_browser.WaitForExit(10000));
   EXPECT_EQ(WaitForRecorderRecords(log, 1).size(), 1u);
-  EXPECT_EQ(ReadClipboardText(), BuildSearchArguments(request.phrase, request.ticked));
+  EXPECT_EQ(ReadClipboardText(), ExpectedClipboard(request.phrase, request.ticked));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/win32/forms_win32.h"
+#include "win/form_windows.h"
 #include "search/search_window.h"
 #include "search/search_window_layout.h"
 #include "failing_reports.h"
@@ -14,6 +15,7 @@
 namespace vexmira::win32 {
 namespace {
 
+using test::ControlWindow;
 using testing::NoClipboard;
 using testing::NoProcesses;
 using testing::NoShell;

@@ -7,6 +7,7 @@
 #include "failing_reports.h"
 #include "platform/fake/fake_environment_strings.h"
 #include "platform/win32/forms_win32.h"
+#include "win/form_windows.h"
 #include "platform/win32/registry_win32.h"
 #include "platform/win32/wide.h"
 #include "search/engine_store.h"
@@ -38,7 +39,7 @@ struct UserEngineBoxesOnScreen : ::testing::Test {
   SearchWindow window{backend, services};
 
   HWND Handle() { return reinterpret_cast<HWND>(window.form().id()); }
-  HWND Child(SearchControl name) { return win32::ControlWindow(window.form().id(), name); }
+  HWND Child(SearchControl name) { return ControlWindow(window.form().id(), name); }
   RECT RectOf(SearchControl name) {
     RECT rect;
     GetWindowRect(Child(name), &rect);

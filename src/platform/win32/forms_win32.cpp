@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include "platform/win32/form_controls.h"
 #include "platform/win32/form_window_win32.h"
 
 namespace vexmira::win32 {
@@ -51,11 +50,6 @@ std::unique_ptr<FormWindow> Win32FormBackend::Create(const FormSpec& spec,
                                                      const std::vector<ControlState>& state,
                                                      FormEvents& events) {
   return std::make_unique<Win32FormWindow>(*this, spec, caption, state, events);
-}
-
-HWND ControlWindow(WindowId form, ControlId control) {
-  if (form == 0) return nullptr;
-  return GetDlgItem(reinterpret_cast<HWND>(form), kFirstControlId + control.index);
 }
 
 bool IsFormWindow(HWND window) {

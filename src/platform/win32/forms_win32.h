@@ -41,9 +41,4 @@ class Win32FormBackend : public FormBackend {
 // True for a top-level window made by this backend.
 bool IsFormWindow(HWND window);
 
-// The window of a form's control, by its index in FormSpec::controls; nullptr
-// for a line, when the form has no window, or before its window is first shown
-// (a window makes its controls when it is first shown).
-HWND ControlWindow(WindowId form, ControlId control);
-
 }  // namespace vexmira::win32

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 namespace vexmira::win32 {
 
 // Runs the thread's message loop until WM_QUIT; answers the quit code.
@@ -8,8 +10,7 @@ namespace vexmira::win32 {
 // button) work as in dialogs.
 int RunMessageLoop();
 
-// Handles the messages already queued for this thread the same way, then
-// returns (WM_QUIT is put back for the loop that owns it).
-void DispatchPendingMessages();
+// Handles one message as the loop does.
+void DispatchLoopMessage(MSG& message);
 
 }  // namespace vexmira::win32
