@@ -167,8 +167,9 @@ class WinePrefix:
             err.seek(0)
             done.stdout, done.stderr = out.read(), err.read()
         if check and done.returncode:
+            said = b" ".join(part.strip() for part in (done.stdout, done.stderr) if part.strip())
             raise RuntimeError(f"wine {' '.join(map(str, args))} failed with exit code "
-                               f"{done.returncode}: {done.stderr.decode(errors='replace').strip()}")
+                               f"{done.returncode}: {said.decode(errors='replace')}")
         return done
 
     # Registry, always through `wine reg`: the server writes its files only now and then.
