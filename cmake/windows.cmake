@@ -80,7 +80,8 @@ if(WIN_TEST_SOURCES)
   target_include_directories(win_tests PRIVATE tests)
   target_link_libraries(win_tests PRIVATE vexmira_win32 ${ON_USE_LIBS} GTest::gtest_main)
   target_compile_definitions(win_tests PRIVATE VEXMIRA_TOOLS_DIR="${CMAKE_BINARY_DIR}/tools")
-  gtest_discover_tests(win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  # A test that hangs fails in two minutes instead of holding up the whole run.
+  gtest_discover_tests(win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endif()
 
 # The smallest program with the same hotkey path: proves the e2e harness and is the benchmarks' yardstick.

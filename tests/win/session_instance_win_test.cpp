@@ -47,14 +47,16 @@ class RunningCopy {
       window_made_ = true;
       MSG message;
       while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+      finished_ = true;
     });
     // A copy that starts at once is awaited whole; a slow one only until it holds the claim.
     while (!(starting_ms == 0 ? window_made_.load() : claim_made_.load())) Sleep(5);
   }
   ~RunningCopy() {
     if (thread_.joinable()) {
-      // Refused until the thread has a message queue, which a starting copy makes late.
-      while (!PostThreadMessageW(thread_id_, WM_QUIT, 0, 0)) Sleep(10);
+      // Refused until the thread has a message queue, which a starting copy makes late,
+      // and for good once a received "--exit" has ended the thread.
+      while (!finished_ && !PostThreadMessageW(thread_id_, WM_QUIT, 0, 0)) Sleep(10);
       thread_.join();
     }
   }
@@ -78,6 +80,7 @@ class RunningCopy {
   KeptReports reports_;
   std::atomic<bool> claim_made_{false};
   std::atomic<bool> window_made_{false};
+  std::atomic<bool> finished_{false};
   std::atomic<bool> claimed_{false};
   std::atomic<DWORD> thread_id_{0};
   std::mutex guard_;
