@@ -11,7 +11,7 @@
 #include "info/support_window.h"
 #include "search/engines_window.h"
 #include "search/search_window.h"
-#include "settings/configuration_window.h"
+#include "configuration/configuration_window.h"
 #include "settings/settings_store.h"
 
 namespace vexmira {

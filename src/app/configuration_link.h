@@ -5,7 +5,7 @@
 
 #include "app/configuration_seam.h"
 #include "app/startup_window.h"
-#include "settings/configuration_window.h"
+#include "configuration/configuration_window.h"
 
 namespace vexmira {
 

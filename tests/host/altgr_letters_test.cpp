@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake/fake_keyboard_layout.h"
-#include "settings/altgr_letters.h"
+#include "configuration/altgr_letters.h"
 #include "settings/settings_keys.h"
 
 namespace vexmira {

@@ -13,7 +13,7 @@
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_reports.h"
 #include "platform/registry_text.h"
-#include "settings/configuration_window.h"
+#include "configuration/configuration_window.h"
 
 namespace vexmira {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/win32/forms_win32.h"
 #include "win/form_windows.h"
 #include "platform/win32/wide.h"
-#include "settings/configuration_window.h"
+#include "configuration/configuration_window.h"
 #include "failing_reports.h"
 #include "no_registry.h"
 #include "text_extent.h"

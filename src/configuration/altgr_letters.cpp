@@ -1,4 +1,4 @@
-#include "settings/altgr_letters.h"
+#include "configuration/altgr_letters.h"
 
 namespace vexmira {
 

@@ -1,4 +1,4 @@
-#include "settings/configuration_window.h"
+#include "configuration/configuration_window.h"
 
 #include <exception>
 #include <vector>
@@ -7,8 +7,8 @@
 #include "browsers/browser_discovery.h"
 #include "browsers/browser_family.h"
 #include "browsers/browser_window_options.h"
-#include "settings/altgr_letters.h"
-#include "settings/configuration_window_layout.h"
+#include "configuration/altgr_letters.h"
+#include "configuration/configuration_window_layout.h"
 #include "settings/machine_startup_entries.h"
 #include "settings/number_text.h"
 #include "settings/phrase_history.h"

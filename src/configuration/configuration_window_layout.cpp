@@ -1,4 +1,4 @@
-#include "settings/configuration_window_layout.h"
+#include "configuration/configuration_window_layout.h"
 
 #include "resource_ids.h"
 

@@ -12,7 +12,7 @@
 #include "platform/module.h"
 #include "platform/registry.h"
 #include "platform/report.h"
-#include "settings/configuration_window_layout.h"
+#include "configuration/configuration_window_layout.h"
 #include "browsers/detected_browser.h"
 #include "settings/settings_store.h"
 
