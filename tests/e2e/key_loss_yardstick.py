@@ -9,7 +9,9 @@ import sys
 import unittest
 
 from harness import WaitTimeout, send_keys, wait_for_window, wait_until
-from test_first_press import FIRST_PRESS, PLAIN_EXE, AboutFirstPress, bring_in, press_closing
+from test_first_press import PLAIN_EXE, AboutFirstPress, bring_in, press_closing
+
+FIRST_PRESS = 2  # seconds: here, where Esc is pressed again, a press that takes longer counts as lost
 
 
 def escapes_to_close(window, is_open, most=3):

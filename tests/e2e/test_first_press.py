@@ -1,14 +1,15 @@
 """Esc, Enter and Tab at their first press in every window that gives them a meaning, with
 real key presses, and the same method on a plain Win32 window of the test tools as the
 yardstick. The windows are opened as a new user would: About from the tray menu with the
-keyboard, the search window with its hotkey, the configuration window at the first start."""
+keyboard, the search window with its hotkey, the configuration window at the first start.
+Each key is sent once, so a lost one never takes effect: the waits for the effect are the
+suite's usual ones, since a short wait would call a slow but handled key lost."""
 from harness import (TOOLS, click, focus, geometry, send_keys, send_keys_to_focus,
-                     wait_for_window, wait_until, wait_until_hidden)
+                     wait_for_window, wait_until_hidden)
 from test_tray import TrayCase
 from vexmira_app import SETTINGS, VexmiraTestCase
 
 PLAIN_EXE = TOOLS / "plainwindow.exe"
-FIRST_PRESS = 2  # seconds: a press that takes longer was lost
 
 
 def bring_in(window):
@@ -33,7 +34,7 @@ class PlainWindowYardstick(VexmiraTestCase):
             window = wait_for_window("e2e plain window", pid=plain.pid)
             bring_in(window)
             press_closing(window, key)
-            self.assertEqual(plain.wait_exit(timeout=FIRST_PRESS), exit_code, key)
+            self.assertEqual(plain.wait_exit(), exit_code, key)
 
 
 class AboutFirstPress(TrayCase):
@@ -48,12 +49,12 @@ class AboutFirstPress(TrayCase):
     def test_esc_closes_the_about_window_at_the_first_press(self):
         about = self.about_by_keyboard()
         press_closing(about, "Escape")
-        wait_until_hidden(about, timeout=FIRST_PRESS)
+        wait_until_hidden(about)
 
     def test_enter_closes_the_about_window_at_the_first_press(self):
         about = self.about_by_keyboard()
         press_closing(about, "Return")
-        wait_until_hidden(about, timeout=FIRST_PRESS)
+        wait_until_hidden(about)
 
 
 class SearchWindowFirstPress(VexmiraTestCase):
@@ -62,9 +63,9 @@ class SearchWindowFirstPress(VexmiraTestCase):
         window = self.open_search_window(program)
         bring_in(window)
         send_keys(window, "Return")  # in the phrase box
-        log.wait_for(1, timeout=FIRST_PRESS)
+        log.wait_for(1)
         send_keys(window, "Tab", "Return")  # on Go!
-        log.wait_for(2, timeout=FIRST_PRESS)
+        log.wait_for(2)
 
 
 class ConfigurationWindowFirstPress(VexmiraTestCase):
@@ -82,13 +83,13 @@ class ConfigurationWindowFirstPress(VexmiraTestCase):
         window = self.open_at_first_start()
         # OK, Load with windows, the two letter boxes, Cancel.
         send_keys(window, "Tab", "Tab", "Tab", "Tab", "Return")
-        wait_until_hidden(window, timeout=FIRST_PRESS)
+        wait_until_hidden(window)
         self.assertIsNone(self.setting("default", "configured"))
 
     def test_enter_presses_ok_at_the_first_press(self):
         window = self.open_at_first_start()
         send_keys(window, "Return")  # the focus starts on OK
-        box = wait_for_window("Vexmira", timeout=FIRST_PRESS)
+        box = wait_for_window("Vexmira")
         send_keys(box, "Return")
         wait_until_hidden(window)
         self.wait_for_setting("default", "configured", "true")
