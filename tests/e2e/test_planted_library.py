@@ -18,9 +18,9 @@ def mapped_files(pid, file_name):
     wanted = file_name.lower()
     paths = set()
     for line in Path(f"/proc/{pid}/maps").read_text().splitlines():
-        path = line.split(maxsplit=5)[5] if len(line.split(maxsplit=5)) == 6 else ""
-        if Path(path).name.lower() == wanted:
-            paths.add(path)
+        fields = line.split(maxsplit=5)  # the sixth, when there is one, is the mapped file
+        if len(fields) == 6 and Path(fields[5]).name.lower() == wanted:
+            paths.add(fields[5])
     return paths
 
 
