@@ -148,7 +148,7 @@ void Form::Unload() {
     window->SetVisible(false);
     parked_ = std::move(window);
   }
-  window.reset();
+  if (window) backend_.Dispose(std::move(window));
   ResetToDesign();
 }
 

@@ -65,6 +65,10 @@ class FormBackend {
   virtual std::unique_ptr<FormWindow> Create(const FormSpec& spec, const std::string& caption,
                                              const std::vector<ControlState>& state,
                                              FormEvents& events) = 0;
+  // Takes a window its form is done with. From now on nothing it does reaches
+  // the form; it is destroyed once no handler of it runs any more, so a
+  // handler may unload its own form and go on.
+  virtual void Dispose(std::unique_ptr<FormWindow> window) { window.reset(); }
 };
 
 }  // namespace vexmira

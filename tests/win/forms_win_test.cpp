@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -337,8 +338,10 @@ TEST_F(WinFormFixture, CloseBoxUnloadsOrHidesAsDeclared) {
   unloading.Show();
   const HWND window = Handle(unloading);
   SendMessageW(window, WM_CLOSE, 0, 0);
-  EXPECT_FALSE(IsWindow(window));
+  EXPECT_FALSE(IsWindowVisible(window));
   EXPECT_FALSE(unloading.loaded());
+  DispatchPendingMessages();  // gone once its procedure has returned
+  EXPECT_FALSE(IsWindow(window));
 
   FormSpec spec = TestForm();
   spec.close_action = CloseAction::Hide;
@@ -394,14 +397,51 @@ TEST_F(WinFormFixture, AReusedWindowComesBackLikeNewWithTheSameControls) {
   EXPECT_FALSE(IsWindow(window));
 }
 
-TEST_F(WinFormFixture, AButtonHandlerMayUnloadItsOwnForm) {
+// The window lives on, hidden and deaf, until its procedure has returned: the
+// rest of the handler (here a failure that is reported) still has it.
+TEST_F(WinFormFixture, AButtonHandlerMayUnloadItsOwnFormAndGoOn) {
   TestFormOf form(TestForm(), backend);
-  form.OnClick(kGo, [&] { form.Unload(); });
+  HWND window = nullptr;
+  int clicks = 0;
+  form.OnClick(kGo, [&] {
+    ++clicks;
+    form.Unload();
+    events.push_back(IsWindow(window) ? "alive" : "gone");
+    events.push_back(IsWindowVisible(window) ? "visible" : "hidden");
+    throw std::runtime_error("after the unload");
+  });
   form.Show();
-  const HWND window = Handle(form);
-  SendMessageW(Child(form, kGo), BM_CLICK, 0, 0);
-  EXPECT_FALSE(IsWindow(window));
+  window = Handle(form);
+  const HWND go = Child(form, kGo);
+  SendMessageW(go, BM_CLICK, 0, 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"alive", "hidden"}));
   EXPECT_FALSE(form.loaded());
+  // Until the loop comes round, nothing it does reaches the form.
+  SendMessageW(go, BM_CLICK, 0, 0);
+  EXPECT_EQ(clicks, 1);
+  DispatchPendingMessages();
+  EXPECT_FALSE(IsWindow(window));
+  ASSERT_EQ(reports.lines.size(), 1u);
+  EXPECT_NE(reports.lines[0].find("after the unload"), std::string::npos) << reports.lines[0];
+  reports.lines.clear();
+}
+
+// A modal box inside a handler runs the loop while the handler waits: a form
+// unloaded meanwhile must outlast the handler, however long the box stays.
+TEST_F(WinFormFixture, AFormUnloadedUnderAWaitingHandlerGoesOnlyOnceTheHandlerReturns) {
+  TestFormOf form(TestForm(), backend);
+  HWND window = nullptr;
+  form.OnClick(kGo, [&] {
+    form.Unload();
+    DispatchPendingMessages();  // what a modal box's loop does
+    events.push_back(IsWindow(window) ? "alive after the box" : "gone under the handler");
+  });
+  form.Show();
+  window = Handle(form);
+  SendMessageW(Child(form, kGo), BM_CLICK, 0, 0);
+  EXPECT_EQ(events, std::vector<std::string>{"alive after the box"});
+  DispatchPendingMessages();
+  EXPECT_FALSE(IsWindow(window));
 }
 
 WNDPROC g_previous = nullptr;

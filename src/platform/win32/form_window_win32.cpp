@@ -17,6 +17,9 @@ static_assert(vexmira::MakeRgb(1, 2, 3) == RGB(1, 2, 3));
 namespace vexmira::win32 {
 namespace {
 
+// Posted to a disposed window to have it destroyed from the message loop.
+constexpr UINT kBury = WM_APP + 0x42;
+
 constexpr UINT_PTR kEditSubclassId = 1;
 
 int ShiftState() {
@@ -531,13 +534,32 @@ LRESULT CALLBACK Win32FormWindow::WindowProc(HWND window, UINT message, WPARAM w
   if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
   if (self == nullptr || message == WM_NCCREATE || message == WM_NCDESTROY)
     return DefWindowProcW(window, message, wparam, lparam);
+  if (message == kBury) {
+    // A call still running (a modal box inside a handler) asks again when it returns.
+    if (self->detached_ && self->running_calls_ == 0) self->backend_.Bury(self);
+    return 0;
+  }
+  if (self->detached_) return DefWindowProcW(window, message, wparam, lparam);
+  ++self->running_calls_;
+  LRESULT result = 0;
   try {
-    return self->Handle(message, wparam, lparam);
+    result = self->Handle(message, wparam, lparam);
   } catch (...) {
     // A handler's failure ends that handler only; the window and the loop go on.
     self->ReportFailure("message " + std::to_string(message));
-    return 0;
   }
+  self->Leave();
+  return result;
+}
+
+bool Win32FormWindow::Detach() {
+  detached_ = true;
+  ShowWindow(hwnd_, SW_HIDE);
+  return running_calls_ > 0;
+}
+
+void Win32FormWindow::Leave() {
+  if (--running_calls_ == 0 && detached_) PostMessageW(hwnd_, kBury, 0, 0);
 }
 
 // Called inside a catch block: names the exception being handled.
@@ -566,14 +588,18 @@ LRESULT CALLBACK Win32FormWindow::EditProc(HWND edit, UINT message, WPARAM wpara
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
+      if (self->detached_) return DefSubclassProc(edit, message, wparam, lparam);
       const int index = static_cast<int>(GetDlgCtrlID(edit)) - kFirstControlId;
+      ++self->running_calls_;
       try {
         self->events_.UserKeyDown(index, static_cast<int>(wparam), ShiftState());
       } catch (...) {
         self->ReportFailure("a key in control " + std::to_string(index));
       }
-      // The handler may have unloaded the form; the key is passed on when the box remains.
-      if (!IsWindow(edit)) return 0;
+      // The handler may have unloaded the form: the key then ends here.
+      const bool unloaded = self->detached_;
+      self->Leave();
+      if (unloaded) return 0;
       return DefSubclassProc(edit, message, wparam, lparam);
     }
     case WM_NCDESTROY:

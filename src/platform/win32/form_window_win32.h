@@ -34,9 +34,16 @@ class Win32FormWindow : public FormWindow {
   void SelectAllText(int control) override;
   bool Renew() override;
 
+  // Its form is done with it: hidden now, and from now on nothing reaches the
+  // form. True when a call of its procedures still runs, so that it must live
+  // on; it asks its backend to bury it once they have all returned.
+  bool Detach();
+
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
  private:
+  // Ends a call of its procedures; the last one of a detached window has it buried.
+  void Leave();
   static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                    UINT_PTR subclass, DWORD_PTR data);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
@@ -84,6 +91,8 @@ class Win32FormWindow : public FormWindow {
   HWND hwnd_ = nullptr;
   HWND last_focus_ = nullptr;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+  int running_calls_ = 0;  // of its procedures, nested by modal loops
+  bool detached_ = false;
 };
 
 }  // namespace vexmira::win32

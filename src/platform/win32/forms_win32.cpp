@@ -52,6 +52,22 @@ std::unique_ptr<FormWindow> Win32FormBackend::Create(const FormSpec& spec,
   return std::make_unique<Win32FormWindow>(*this, spec, caption, state, events);
 }
 
+void Win32FormBackend::Dispose(std::unique_ptr<FormWindow> window) {
+  auto& real = static_cast<Win32FormWindow&>(*window);
+  if (!real.Detach()) return;  // no call of its procedures runs: destroyed now
+  disposed_.push_back(std::move(window));
+}
+
+void Win32FormBackend::Bury(const FormWindow* window) {
+  for (auto it = disposed_.begin(); it != disposed_.end(); ++it) {
+    if (it->get() != window) continue;
+    // Out of the list first: destroying it sends messages.
+    std::unique_ptr<FormWindow> buried = std::move(*it);
+    disposed_.erase(it);
+    return;
+  }
+}
+
 bool IsFormWindow(HWND window) {
   wchar_t name[32] = {};
   GetClassNameW(window, name, 32);

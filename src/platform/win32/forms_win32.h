@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/form_backend.h"
 #include "platform/report.h"
 #include "platform/win32/unique_handle.h"
@@ -23,6 +26,10 @@ class Win32FormBackend : public FormBackend {
   std::unique_ptr<FormWindow> Create(const FormSpec& spec, const std::string& caption,
                                      const std::vector<ControlState>& state,
                                      FormEvents& events) override;
+  // Hides the window at once and destroys it when its procedures have returned.
+  void Dispose(std::unique_ptr<FormWindow> window) override;
+  // Destroys a disposed window; its procedure calls this once no call of it runs.
+  void Bury(const FormWindow* window);
 
   // The hidden owner that keeps windows without a taskbar button off the taskbar.
   HWND TaskbarlessOwner();
@@ -36,6 +43,7 @@ class Win32FormBackend : public FormBackend {
   HINSTANCE resources_;
   bool common_controls_ready_ = false;
   UniqueWindow taskbarless_owner_;
+  std::vector<std::unique_ptr<FormWindow>> disposed_;
 };
 
 // True for a top-level window made by this backend.
