@@ -46,7 +46,9 @@ def find_windows(name, visible_only=False, pid=None):
     if visible_only:
         args.append("--onlyvisible")
     if pid is not None:
-        args += ["--pid", pid]
+        # xdotool takes a window matching any one condition unless told --all: the
+        # process's windows would all match, whatever their names.
+        args += ["--all", "--pid", pid]
     done = _run("xdotool", *args, "--name", _exact(name), check=False)
     return [int(line) for line in done.stdout.split()]
 
