@@ -19,8 +19,9 @@ CRCCheck force
 !define SETTINGS_KEY "Software\VB and VBA Program Settings\vexmira"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 !define RUN_VALUE "Vexmira"
+; The running copy's window: top-level, or message-only (HWND_MESSAGE) for
+; copies of versions before it got a window of its own.
 !define SESSION_CLASS "Vexmira.Session"
-; HWND_MESSAGE: the running copy's window is message-only.
 !define MESSAGE_WINDOWS -3
 
 Name "${PRODUCT}"
@@ -58,7 +59,11 @@ Var WasRunning
 ; ended; sets $0 to that exit code (0 also when none runs).
 !macro EndRunningCopy EXE
   StrCpy $0 0
-  FindWindow $1 "${SESSION_CLASS}" "" ${MESSAGE_WINDOWS}
+  FindWindow $1 "${SESSION_CLASS}"
+  ${If} $1 = 0
+    ; A copy of an earlier version listens on a message-only window.
+    FindWindow $1 "${SESSION_CLASS}" "" ${MESSAGE_WINDOWS}
+  ${EndIf}
   ${If} $1 <> 0
     StrCpy $WasRunning 1
     ExecWait '"${EXE}" --exit' $0

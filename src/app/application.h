@@ -1,45 +1,63 @@
 #pragma once
 
-#include "app/configuration_link.h"
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/hotkey_actions.h"
 #include "app/platform_services.h"
-#include "app/selection_search.h"
 #include "app/program_hotkeys.h"
-#include "app/startup_window.h"
+#include "app/program_window.h"
+#include "app/selection_search.h"
 #include "app/tray.h"
+#include "configuration/configuration_window.h"
 #include "info/about_window.h"
 #include "info/support_window.h"
 #include "search/engines_window.h"
 #include "search/search_window.h"
-#include "configuration/configuration_window.h"
 #include "settings/settings_store.h"
 
 namespace vexmira {
 
-// The program's windows and state, wired to the platform services.
-class Application {
+// The program: its own hidden window with the hotkeys and the tray icon, and
+// the forms, each loaded when it is first shown.
+class Application : private ConfigurationHost {
  public:
   explicit Application(PlatformServices& platform);
+  // The icon goes with the program, however its run ended.
+  ~Application() override { tray_.Delete(); }
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Loads the start-up window, which registers the hotkeys.
-  void Start() { startup_.Load(); }
+  // Opens the program's window, registers the hotkeys, adds the tray icon and,
+  // until the program is configured, shows the configuration window. Throws
+  // when the program's window cannot be made.
+  void Start();
+
+  // Runs once the hotkeys are registered at the start, before the rest of it.
+  std::function<void()> on_hotkeys_registered;
 
   SettingsStore& settings() { return settings_; }
-  StartupWindow& startup() { return startup_; }
+  ProgramWindow& window() { return window_; }
   SearchWindow& search() { return search_; }
   EnginesWindow& engines() { return engines_; }
   AboutWindow& about() { return about_; }
   SupportWindow& support() { return support_; }
   ConfigurationWindow& configuration() { return configuration_; }
   Tray& tray() { return tray_; }
+  // The hotkeys the last registration could not register ("Ctrl+Alt+S").
+  const std::vector<std::string>& unregistered_hotkeys() const { return hotkeys_.unregistered(); }
 
  private:
+  void ReregisterHotkeys() override { hotkeys_.Reregister(window_.id()); }
+  void ShowEnginesWindow() override { engines_.form().Show(); }
+  std::vector<std::string> UnregisteredHotkeys() override { return hotkeys_.unregistered(); }
+
   TrayWindows TrayTargets();
   void WarnOfTakenHotkeys();
 
   SettingsStore settings_;
+  ProgramWindow window_;
   SearchServices search_services_;
   SearchWindow search_;
   EnginesServices engines_services_;
@@ -47,12 +65,10 @@ class Application {
   AboutWindow about_;
   SupportWindow support_;
   ConfigurationServices configuration_services_;
-  ConfigurationLink configuration_link_;
   ConfigurationWindow configuration_;
   SelectionSearch selection_search_;
   ProgramHotkeyActions actions_;
   ProgramHotkeys hotkeys_;
-  StartupWindow startup_;
   Tray tray_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "app/configuration_seam.h"
 #include "app/program_hotkeys.h"
+#include "app/program_window.h"
 #include "app/selection_search.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
@@ -16,11 +16,14 @@ namespace vexmira {
 // The program's answers to its hotkeys.
 class ProgramHotkeyActions : public HotkeyActions {
  public:
-  ProgramHotkeyActions(Form& search_window, ConfigurationWindowAccess& configuration,
-                       MessageBoxes& message_boxes, Shell& shell, Module& module,
-                       ProgramEnd& program_end, SelectionSearch& selection);
+  ProgramHotkeyActions(Form& search_window, ProgramWindow& window, MessageBoxes& message_boxes,
+                       Shell& shell, Module& module, ProgramEnd& program_end,
+                       SelectionSearch& selection);
 
   void ShowSearchWindow() override;
+  // The "hotkey 2" box, then the companion program. The box lets the keys in
+  // while it waits: pressed again meanwhile, the hotkey does nothing, so one
+  // box is open at a time.
   void RunCompanionProgram() override;
   void EndProgram() override;
   void SearchSelection() override { selection_.Run(); }
@@ -30,12 +33,13 @@ class ProgramHotkeyActions : public HotkeyActions {
 
  private:
   Form& search_window_;
-  ConfigurationWindowAccess& configuration_;
+  ProgramWindow& window_;
   MessageBoxes& message_boxes_;
   Shell& shell_;
   Module& module_;
   ProgramEnd& program_end_;
   SelectionSearch& selection_;
+  bool companion_box_open_ = false;
 };
 
 }  // namespace vexmira

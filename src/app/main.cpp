@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/win32/module_win32.h"
 #include "platform/win32/process_control_win32.h"
 #include "platform/win32/process_hardening.h"
+#include "platform/win32/program_window_win32.h"
 #include "platform/win32/program_end_win32.h"
 #include "platform/win32/ready_signal.h"
 #include "platform/win32/registry_win32.h"
@@ -84,22 +86,35 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   Win32Keyboard keyboard;
   Win32Clock clock;
   Win32KeyboardLayout keyboard_layout;
+  // Later starts find the program's window by the session's names and hand it their commands.
+  Win32ProgramWindows program_windows(
+      reports, session.window_class(), session.window_title(),
+      [&session](HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+        return session.Message(window, message, wparam, lparam);
+      });
   PlatformServices platform{registry,    module,     shell,         clipboard,    processes,
                             hotkeys,     forms,      message_boxes, program_end,  launcher,
                             popup_menus, tray_icons, activation,    file_dialogs, reports,
                             environment, message_boxes, files,      keyboard,     clock,
-                            keyboard_layout};
+                            keyboard_layout, program_windows};
 
   Application app(platform);
   if (LogFileWanted(arguments, app.settings()) && !reports.WriteToFile(DefaultLogFile()))
     reports.Report("log", "the log file's folder cannot be made");
   for (const std::string& refusal : refused_protections) reports.Report("protection", refusal);
   // A benchmark times the start to the moment the hotkeys are registered.
-  app.startup().on_hotkeys_registered = SignalReadyIfAsked;
-  app.Start();
+  app.on_hotkeys_registered = SignalReadyIfAsked;
+  try {
+    app.Start();
+  } catch (const std::exception& error) {
+    reports.Report("start", error.what());
+    message_boxes.Show(0, std::string("Vexmira cannot start: ") + error.what(), kProgramTitle);
+    return 1;
+  }
   session.Receive([&](const std::string& command) {
-    RunHandedCommand(app, activation, reports, command);
+    if (!program_end.requested()) RunHandedCommand(app, activation, reports, command);
   });
   if (start.command) RunProgramCommand(app, activation, *start.command);
+  // Every destructor runs after the loop: the windows go, then the log is closed.
   return RunMessageLoop();
 }

@@ -15,6 +15,7 @@
 #include "platform/popup_menu.h"
 #include "platform/processes.h"
 #include "platform/program_end.h"
+#include "platform/program_window.h"
 #include "platform/registry.h"
 #include "platform/report.h"
 #include "platform/shell.h"
@@ -46,6 +47,7 @@ struct PlatformServices {
   Keyboard& keyboard;
   Clock& clock;
   KeyboardLayout& keyboard_layout;
+  ProgramWindows& program_windows;
 };
 
 }  // namespace vexmira

@@ -35,7 +35,7 @@ class HotkeyActions {
 // The hotkey letter from its stored text: upper-cased; empty becomes the default.
 std::string HotkeyLetterFrom(const std::string& stored, const std::string& default_letter);
 
-// Registers the hotkeys for the start-up window from the stored letters,
+// Registers the hotkeys for the program's window from the stored letters,
 // releases them, and turns their messages into actions.
 class ProgramHotkeys {
  public:
@@ -46,6 +46,11 @@ class ProgramHotkeys {
   void Register(WindowId window);
   // Releases every id, in rising order.
   void Release(WindowId window);
+  // Releases them and registers them again: new letters take effect.
+  void Reregister(WindowId window) {
+    Release(window);
+    Register(window);
+  }
 
   // WM_HOTKEY runs the action of its id and is answered with 0; other messages
   // are not this object's.

@@ -73,11 +73,15 @@ void Tray::Notified(std::uint32_t mouse_message) {
     case kTrayBalloonClick:
       Run(windows_.show_configuration);
       break;
-    case kTrayLeftDoubleClick:
-      services_.activation.Restore(window);
-      services_.activation.BringToForeground(window);
+    case kTrayLeftDoubleClick: {
       Run(windows_.show_configuration);
+      // Minimised or behind others, it comes up in front.
+      const WindowId shown = windows_.configuration_window ? windows_.configuration_window() : 0;
+      if (shown == 0) break;
+      services_.activation.Restore(shown);
+      services_.activation.BringToForeground(shown);
       break;
+    }
     case kTrayRightButtonUp: {
       // Without the foreground the menu would stay open after a click elsewhere.
       services_.activation.BringToForeground(window);
@@ -105,12 +109,12 @@ void Tray::Choose(TrayMenuId entry) {
 
 void Tray::Exit() {
   // The shell no longer deletes an icon whose window is destroyed, so the icon
-  // goes while the configuration window still lives.
+  // goes while the program's window still lives.
   Delete();
   Run(windows_.unload_configuration);
-  Run(windows_.unload_startup);
+  Run(windows_.release_hotkeys);
   Run(windows_.unload_about);
-  services_.program_end.Now();
+  services_.program_end.Request();
 }
 
 }  // namespace vexmira

@@ -39,22 +39,24 @@ struct TrayWindows {
   std::function<void()> show_search;
   std::function<void()> show_configuration;
   std::function<void()> show_support;
+  // The configuration window once shown, to be brought to the front; 0: none.
+  std::function<WindowId()> configuration_window;
   // The exit sequence after the icon is deleted, in this order; then the program ends.
   std::function<void()> unload_configuration;
-  std::function<void()> unload_startup;
+  std::function<void()> release_hotkeys;
   std::function<void()> unload_about;
 };
 
-// The program's notification-area icon and its menu, added for one window
-// (Add) whose messages pass through Message() first.
+// The program's notification-area icon and its menu, added for the program's
+// window (Add), whose messages pass through Message().
 class Tray {
  public:
   Tray(TrayServices services, TrayWindows windows);
   Tray(const Tray&) = delete;
   Tray& operator=(const Tray&) = delete;
 
-  // Records the window and adds the icon. A new window of the configuration
-  // window takes the icon over from the old one.
+  // Records the window and adds the icon; a new window takes the icon over
+  // from the old one.
   void Add(WindowId window);
   // Removes the icon; nothing when there is none. It is not added again
   // until the next Add.

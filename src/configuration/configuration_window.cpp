@@ -49,7 +49,6 @@ void ConfigurationWindow::LoadSteps() {
     form_.AddEntry(C::BrowserList, BrowserListLabel(browser));
 
   form_.Hide();
-  host_.HideStartupWindow();
 
   SettingsStore& store = services_.settings;
   // The box was clear when the window was made, so ticking it runs its click action now.
@@ -71,8 +70,6 @@ void ConfigurationWindow::LoadSteps() {
   form_.SetValue(C::SelectionAtOnce,
                  store.Read(settings::kDefault, settings::kSelectionAtOnce) == "1" ? 1 : 0);
   form_.SetValue(C::RememberPhrases, PhraseHistory(store, services_.reports).enabled() ? 1 : 0);
-
-  host_.Loaded(form_.id());
 }
 
 void ConfigurationWindow::BrowserListClick() {
@@ -171,7 +168,7 @@ void ConfigurationWindow::OkClick() {
     Message("These settings could not be saved: " + JoinedList(writer.failed()) + ".");
     return;
   }
-  host_.ReloadStartupWindow();
+  host_.ReregisterHotkeys();
   const std::vector<std::string> taken = host_.UnregisteredHotkeys();
   if (taken.empty())
     Message("settings saved!");
@@ -229,7 +226,7 @@ void ConfigurationWindow::SaveSelectionAndHistory(ChoiceWriter& writer) {
 }
 
 void ConfigurationWindow::CancelClick() {
-  host_.ReloadStartupWindow();
+  host_.ReregisterHotkeys();
   form_.Hide();
 }
 

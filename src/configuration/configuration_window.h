@@ -19,19 +19,15 @@
 namespace vexmira {
 
 // What the configuration window needs of the program around it. The program
-// supplies it, so this window never reaches up into the start-up window or the tray.
+// supplies it, so this window never reaches up into the hotkeys or the tray.
 class ConfigurationHost {
  public:
   virtual ~ConfigurationHost() = default;
-  // Part of this window's load, right after the window hid itself.
-  virtual void HideStartupWindow() = 0;
-  // The last step of this window's load.
-  virtual void Loaded(WindowId window) = 0;
-  // Unloads the start-up window and loads it again: the hotkeys come back from the store.
-  virtual void ReloadStartupWindow() = 0;
+  // Releases the hotkeys and registers them again from the store.
+  virtual void ReregisterHotkeys() = 0;
   // Shows the window of the user's search engines.
   virtual void ShowEnginesWindow() = 0;
-  // The hotkeys ("Ctrl+Alt+S") the last load of the start-up window could not register.
+  // The hotkeys ("Ctrl+Alt+S") the last registration could not register.
   virtual std::vector<std::string> UnregisteredHotkeys() { return {}; }
 };
 
@@ -49,8 +45,8 @@ struct ConfigurationServices {
 
 // The configuration window: the browser (or following the default browser) and
 // its window options, the three hotkey letters, whether the program starts with
-// Windows, and the selection and history options. Loaded once for the run and
-// normally hidden.
+// Windows, and the selection and history options. Loaded when first shown, then
+// hidden rather than unloaded, so an edit left by Cancel is there next time.
 class ConfigurationWindow {
  public:
   ConfigurationWindow(FormBackend& forms, ConfigurationServices& services,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "app/application.h"
 #include "fake_platform.h"
 
@@ -8,20 +11,22 @@ namespace {
 
 constexpr std::uint32_t kCtrlAlt = 3;
 constexpr std::uint32_t kAlt = 1;
-// Stands in for the configuration window, whose load adds the tray icon.
+
+// A key press as the system delivers it: WM_HOTKEY to the registering window.
+// False when no hotkey of the program holds the combination.
+bool PressOn(fake::FakeSystemHotkeys& hotkeys, fake::FakeProgramWindows& windows,
+             std::uint32_t modifiers, std::uint16_t key) {
+  const auto hit = hotkeys.Press(modifiers, key);
+  if (!hit || !windows.live(hit->first)) return false;
+  windows.Send(hit->first, kWmHotkey, static_cast<std::uintptr_t>(hit->second));
+  return true;
+}
 
 // The whole program on the fake platform, started as at logon.
 class ApplicationTest : public ::testing::Test, protected testing::FakePlatform {
  protected:
-  // A key press as the system delivers it: WM_HOTKEY to the registering window.
-  // False when no hotkey of the program holds the combination.
   bool Press(std::uint32_t modifiers, std::uint16_t key) {
-    const auto hit = hotkeys.Press(modifiers, key);
-    if (!hit) return false;
-    fake::FakeFormWindow* window = forms.Find(hit->first);
-    if (window == nullptr) return false;
-    window->Send(kWmHotkey, static_cast<std::uintptr_t>(hit->second));
-    return true;
+    return PressOn(hotkeys, program_windows, modifiers, key);
   }
 
   // A handler that fails quietly is a fault, whatever the test looked at.
@@ -37,13 +42,18 @@ class ApplicationTest : public ::testing::Test, protected testing::FakePlatform 
                    s.program_end,   s.launcher,    s.popup_menus, s.tray_icons,
                    s.activation,    s.file_dialogs, reports, s.environment,
                    s.questions,     s.files,       s.keyboard,    s.clock,
-                   s.keyboard_layout} {}
+                   s.keyboard_layout, program_windows} {}
     fake::FakeRegistry registry;
     fake::FakeSystemHotkeys hotkeys;
     fake::FakeFormBackend forms;
     fake::FakeReports reports;
+    fake::FakeProgramWindows program_windows;
     PlatformServices platform;
     Application app{platform};
+
+    bool Press(std::uint32_t modifiers, std::uint16_t key) {
+      return PressOn(hotkeys, program_windows, modifiers, key);
+    }
   };
 
   // The user picks a tray menu entry with the right mouse button.
@@ -53,16 +63,16 @@ class ApplicationTest : public ::testing::Test, protected testing::FakePlatform 
   }
 };
 
-TEST_F(ApplicationTest, StartRegistersTheHotkeysOnTheHiddenStartupWindow) {
+TEST_F(ApplicationTest, StartPutsTheHotkeysAndTheIconOnTheProgramsOwnWindow) {
   app.Start();
-  const Form& startup = app.startup().form();
-  ASSERT_TRUE(startup.loaded());
-  EXPECT_FALSE(startup.visible());
-  EXPECT_EQ(hotkeys.Press(kCtrlAlt, 'S'), std::make_optional(std::make_pair(startup.id(), 1)));
-  EXPECT_EQ(hotkeys.Press(kCtrlAlt, 'E'), std::make_optional(std::make_pair(startup.id(), 2)));
-  EXPECT_EQ(hotkeys.Press(kAlt, 'I'), std::make_optional(std::make_pair(startup.id(), 3)));
+  const WindowId window = app.window().id();
+  ASSERT_TRUE(program_windows.live(window));
+  EXPECT_EQ(hotkeys.Press(kCtrlAlt, 'S'), std::make_optional(std::make_pair(window, 1)));
+  EXPECT_EQ(hotkeys.Press(kCtrlAlt, 'E'), std::make_optional(std::make_pair(window, 2)));
+  EXPECT_EQ(hotkeys.Press(kAlt, 'I'), std::make_optional(std::make_pair(window, 3)));
+  EXPECT_EQ(tray_icons.icons, (std::map<WindowId, std::string>{{window, TrayTip()}}));
   EXPECT_FALSE(app.search().form().loaded());
-  EXPECT_TRUE(app.configuration().form().loaded());
+  EXPECT_TRUE(app.configuration().form().visible());  // never configured
 }
 
 TEST_F(ApplicationTest, OnlyTheExactConfiguredMarkKeepsTheConfigurationWindowHidden) {
@@ -74,9 +84,10 @@ TEST_F(ApplicationTest, OnlyTheExactConfiguredMarkKeepsTheConfigurationWindowHid
     if (!mark.empty()) started.settings().Save("default", "configured", mark);
     started.Start();
     const Form& configuration = started.configuration().form();
-    EXPECT_TRUE(configuration.loaded()) << mark;
+    // A window is filled when it is shown, and not before.
+    EXPECT_EQ(configuration.loaded(), shown) << mark;
     EXPECT_EQ(configuration.visible(), shown) << mark;
-    EXPECT_FALSE(started.startup().form().visible()) << mark;
+    EXPECT_EQ(fresh.forms.live(), shown ? 1u : 0u) << mark;
     // The hotkeys are in place whether or not the window came up.
     EXPECT_TRUE(fresh.hotkeys.Press(kCtrlAlt, 'S').has_value()) << mark;
   }
@@ -85,7 +96,7 @@ TEST_F(ApplicationTest, OnlyTheExactConfiguredMarkKeepsTheConfigurationWindowHid
 TEST_F(ApplicationTest, TheHotkeysAreRegisteredBeforeTheConfigurationWindowLoads) {
   std::size_t registered = 0;
   bool configuration_loaded = true;
-  app.startup().on_hotkeys_registered = [&] {
+  app.on_hotkeys_registered = [&] {
     registered = hotkeys.registered_count();
     configuration_loaded = app.configuration().form().loaded();
   };
@@ -106,7 +117,7 @@ TEST_F(ApplicationTest, SearchHotkeyShowsOneSearchWindow) {
   ASSERT_TRUE(Press(kCtrlAlt, 'S'));
   EXPECT_EQ(search.id(), first);
   EXPECT_EQ(search.Text(SearchControl::Phrase), "typed");
-  EXPECT_EQ(forms.live(), 3u);  // start-up, configuration and search windows
+  EXPECT_EQ(forms.live(), 2u);  // the configuration and search windows
 }
 
 TEST_F(ApplicationTest, SecondHotkeyShowsItsBoxThenOpensTheCompanionProgram) {
@@ -118,7 +129,7 @@ TEST_F(ApplicationTest, SecondHotkeyShowsItsBoxThenOpensTheCompanionProgram) {
   EXPECT_EQ(message_boxes.shown[0].caption, "Vexmira");
   ASSERT_EQ(shell.requests.size(), 1u);
   ShellRequest expected;
-  expected.owner = app.configuration().form().id();
+  expected.owner = app.window().id();
   expected.operation = "open";
   expected.file = "C:\\Apps\\Vexmira\\plovrin2.exe";
   expected.show = ShowCommand::Show;
@@ -127,41 +138,111 @@ TEST_F(ApplicationTest, SecondHotkeyShowsItsBoxThenOpensTheCompanionProgram) {
                                                   "shell C:\\Apps\\Vexmira\\plovrin2.exe"}));
 }
 
+// The "hotkey 2" box waits in a modal loop that lets keys, tray clicks and
+// handed commands in; each must find the program whole and act once.
+TEST_F(ApplicationTest, WhatArrivesWhileTheSecondHotkeysBoxWaits) {
+  struct Case {
+    const char* what;
+    std::function<void(FreshProgram&)> meanwhile;
+    std::size_t companions_started;
+  };
+  const Case cases[] = {
+      {"the second hotkey again: no second box",
+       [](FreshProgram& p) { EXPECT_TRUE(p.Press(kCtrlAlt, 'E')); }, 1},
+      {"the search hotkey: its window opens",
+       [](FreshProgram& p) {
+         EXPECT_TRUE(p.Press(kCtrlAlt, 'S'));
+         EXPECT_TRUE(p.app.search().form().visible());
+       },
+       1},
+      {"Exit from the tray: the program ends and starts nothing",
+       [this](FreshProgram& p) {
+         menus.choices.push_back(static_cast<int>(TrayMenuId::Exit));
+         p.app.tray().Message(kTrayCallbackMessage, 1, kTrayRightButtonUp);
+         EXPECT_TRUE(program_end.requested());
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshProgram fresh(platform);
+    fresh.app.settings().Save("default", "configured", "true");
+    fresh.app.Start();
+    message_boxes.shown.clear();
+    shell.requests.clear();
+    program_end.ended = 0;
+    bool inside = false;
+    message_boxes.while_open = [&](const fake::FakeMessageBoxes::Shown&) {
+      if (std::exchange(inside, true)) return;
+      c.meanwhile(fresh);
+    };
+    ASSERT_TRUE(fresh.Press(kCtrlAlt, 'E'));
+    message_boxes.while_open = nullptr;
+    EXPECT_EQ(message_boxes.shown.size(), 1u);
+    EXPECT_EQ(shell.requests.size(), c.companions_started);
+    // Once the box is closed, the hotkey opens it again.
+    if (!program_end.requested()) {
+      ASSERT_TRUE(fresh.Press(kCtrlAlt, 'E'));
+      EXPECT_EQ(message_boxes.shown.size(), 2u);
+    }
+    EXPECT_TRUE(fresh.reports.lines.empty());
+  }
+}
+
+// Once the end is asked for, a key or a click still queued finds nothing to do.
+TEST_F(ApplicationTest, NothingActsAfterTheEndWasAskedFor) {
+  app.Start();
+  Pick(TrayMenuId::Exit);
+  const WindowId window = app.window().id();
+  log.events.clear();
+  EXPECT_EQ(program_windows.Send(window, kWmHotkey, 1), std::nullopt);
+  EXPECT_EQ(program_windows.Send(window, kTrayCallbackMessage, 1, kTrayLeftDoubleClick),
+            std::nullopt);
+  EXPECT_FALSE(app.search().form().loaded());
+  EXPECT_TRUE(log.events.empty());
+}
+
+// However the run ends (the loop may return for other reasons than Exit), the icon goes with it.
+TEST_F(ApplicationTest, TheIconGoesWithTheProgram) {
+  WindowId window = 0;
+  {
+    FreshProgram fresh(platform);
+    fresh.app.Start();
+    window = fresh.app.window().id();
+    ASSERT_EQ(tray_icons.icons.count(window), 1u);
+  }
+  EXPECT_EQ(tray_icons.icons.count(window), 0u);
+  EXPECT_FALSE(program_windows.live(window));
+}
+
+TEST_F(ApplicationTest, SettingChangeBroadcastsReachTheirListeners) {
+  std::vector<std::string> heard;
+  app.window().OnSettingChanged([&](const std::string& area) { heard.push_back(area); });
+  app.Start();
+  program_windows.Broadcast("Policy");
+  program_windows.Broadcast("");
+  EXPECT_EQ(heard, (std::vector<std::string>{"Policy", ""}));
+}
+
 TEST_F(ApplicationTest, AltIDeletesTheTrayIconThenEndsTheProgram) {
   app.Start();
   log.events.clear();
   ASSERT_TRUE(Press(kAlt, 'I'));
   EXPECT_EQ(log.events, (std::vector<std::string>{
-                            "tray delete " + std::to_string(app.configuration().form().id()), "end"}));
+                            "tray delete " + std::to_string(app.window().id()), "end"}));
   EXPECT_TRUE(tray_icons.icons.empty());
   EXPECT_EQ(hotkeys.registered_count(), 4u);  // nothing is released on the way out
 }
 
-TEST_F(ApplicationTest, ReloadTakesTheNewLettersFromTheStore) {
+TEST_F(ApplicationTest, CancelRegistersTheHotkeysAgainFromTheStore) {
   app.Start();
-  const WindowId old_window = app.startup().form().id();
   app.settings().Save("default", "key", "w");
-  app.startup().Reload();
-  EXPECT_NE(app.startup().form().id(), old_window);
+  forms.Window("Vexmira configuration").Click(ConfigurationControl::Cancel);
   EXPECT_FALSE(Press(kCtrlAlt, 'S'));
   EXPECT_TRUE(Press(kCtrlAlt, 'W'));
   EXPECT_TRUE(app.search().form().visible());
   EXPECT_TRUE(Press(kCtrlAlt, 'E'));
   EXPECT_EQ(hotkeys.registered_count(), 4u);
-}
-
-TEST_F(ApplicationTest, UnloadMeReleasesTheHotkeysSoNoKeyReachesTheProgram) {
-  app.Start();
-  Form& startup = app.startup().form();
-  const WindowId window = startup.id();
-  startup.Show();  // only a visible start-up window offers the button
-  forms.Find(window)->Click(StartupControl::UnloadMe);
-  EXPECT_FALSE(startup.loaded());
-  EXPECT_EQ(hotkeys.registered_count(), 0u);
-  EXPECT_FALSE(Press(kCtrlAlt, 'S'));
-  EXPECT_FALSE(Press(kAlt, 'I'));
-  EXPECT_FALSE(app.search().form().loaded());
-  EXPECT_EQ(program_end.ended, 0);
 }
 
 TEST_F(ApplicationTest, OddHotkeyLettersNeverStopTheStart) {
@@ -172,9 +253,8 @@ TEST_F(ApplicationTest, OddHotkeyLettersNeverStopTheStart) {
     started.settings().Save("default", "key", key);
     started.settings().Save("default", "key2", key);
     started.Start();
-    EXPECT_TRUE(started.startup().form().loaded());
     EXPECT_EQ(fresh.hotkeys.Press(kAlt, 'I'),
-              std::make_optional(std::make_pair(started.startup().form().id(), 3)));
+              std::make_optional(std::make_pair(started.window().id(), 3)));
   }
 }
 
@@ -188,7 +268,7 @@ TEST_F(ApplicationTest, LaunchWithTheSearchWindowOpenKeepsThatWindow) {
   Pick(TrayMenuId::Launch);
   EXPECT_EQ(search.id(), first);
   EXPECT_EQ(search.Text(SearchControl::Phrase), "typed");
-  EXPECT_EQ(forms.created(), 3);  // start-up, configuration and search windows
+  EXPECT_EQ(forms.created(), 2);  // the configuration and search windows
 }
 
 TEST_F(ApplicationTest, AboutAndSupportFromTheMenuAreOneWindowEach) {
@@ -203,18 +283,17 @@ TEST_F(ApplicationTest, AboutAndSupportFromTheMenuAreOneWindowEach) {
   EXPECT_EQ(app.support().form().id(), support);
   EXPECT_EQ(forms.Window("About Vexmira").Shown(AboutControl::Version).text, "Version 1.0.0");
   EXPECT_TRUE(forms.Window("Support us").visible());
-  EXPECT_EQ(forms.created(), 4);  // with the start-up and configuration windows
+  EXPECT_EQ(forms.created(), 3);  // with the configuration window
 }
 
 TEST_F(ApplicationTest, ExitUnloadsTheWindowsDeletesTheIconAndEnds) {
   app.Start();
-  const std::string window = std::to_string(app.configuration().form().id());
+  const std::string window = std::to_string(app.window().id());
   Pick(TrayMenuId::About);
   Pick(TrayMenuId::Support);
   log.events.clear();
   Pick(TrayMenuId::Exit);
   EXPECT_FALSE(app.configuration().form().loaded());
-  EXPECT_FALSE(app.startup().form().loaded());
   EXPECT_EQ(hotkeys.registered_count(), 0u);
   EXPECT_FALSE(app.about().form().loaded());
   EXPECT_TRUE(app.support().form().loaded());  // the end of the program closes it
@@ -242,7 +321,7 @@ TEST_F(ApplicationTest, ABrowserThatDidNotStartIsToldInABalloonWhoseClickOpensTh
   shell.succeed = false;
   forms.Window("Vexmira search form").Click(SearchControl::Go);
 
-  const WindowId icon_window = app.configuration().form().id();
+  const WindowId icon_window = app.window().id();
   ASSERT_EQ(tray_icons.balloons.size(), 1u);
   EXPECT_EQ(tray_icons.balloons[0].window, icon_window);
   EXPECT_EQ(tray_icons.balloons[0].title, "Browser not started");
@@ -253,7 +332,7 @@ TEST_F(ApplicationTest, ABrowserThatDidNotStartIsToldInABalloonWhoseClickOpensTh
   reports.lines.clear();
 
   EXPECT_FALSE(app.configuration().form().visible());
-  forms.Find(icon_window)->Send(kTrayCallbackMessage, 0, kTrayBalloonClick);
+  program_windows.Send(icon_window, kTrayCallbackMessage, 0, kTrayBalloonClick);
   EXPECT_TRUE(app.configuration().form().visible());
 }
 
@@ -270,7 +349,6 @@ class FirstStartTest : public ApplicationTest {
 
 TEST_F(FirstStartTest, OkTakesTheNewLetterIntoTheHotkeysAtOnce) {
   configuration().Type(ConfigurationControl::SearchLetter, "q");
-  const WindowId old_startup = app.startup().form().id();
   bool new_hotkey_held_at_message = false;
   message_boxes.while_open = [&](const fake::FakeMessageBoxes::Shown&) {
     // The box can tell of a taken hotkey only once the new letters were tried.
@@ -281,7 +359,6 @@ TEST_F(FirstStartTest, OkTakesTheNewLetterIntoTheHotkeysAtOnce) {
   ASSERT_EQ(message_boxes.shown.size(), 1u);
   EXPECT_EQ(message_boxes.shown[0].text, "settings saved!");
   EXPECT_TRUE(new_hotkey_held_at_message);
-  EXPECT_NE(app.startup().form().id(), old_startup);
   EXPECT_FALSE(app.configuration().form().visible());
   EXPECT_TRUE(app.configuration().form().loaded());
   EXPECT_FALSE(Press(kCtrlAlt, 'S'));
@@ -294,14 +371,12 @@ TEST_F(FirstStartTest, OkTakesTheNewLetterIntoTheHotkeysAtOnce) {
 TEST_F(FirstStartTest, CancelAndTheCloseBoxHideWithoutSavingAndComeBackNextStart) {
   for (const bool close_box : {false, true}) {
     configuration().Type(ConfigurationControl::SearchLetter, "q");
-    const WindowId old_startup = app.startup().form().id();
     if (close_box)
       configuration().CloseBox();
     else
       configuration().Click(ConfigurationControl::Cancel);
     EXPECT_TRUE(app.configuration().form().loaded()) << close_box;
     EXPECT_FALSE(app.configuration().form().visible()) << close_box;
-    EXPECT_NE(app.startup().form().id(), old_startup) << close_box;  // reloaded
     EXPECT_TRUE(registry.writes.empty()) << close_box;
     EXPECT_TRUE(message_boxes.shown.empty()) << close_box;
     EXPECT_TRUE(hotkeys.Press(kCtrlAlt, 'S').has_value()) << close_box;
@@ -315,13 +390,11 @@ TEST_F(FirstStartTest, CancelAndTheCloseBoxHideWithoutSavingAndComeBackNextStart
 TEST_F(FirstStartTest, AFailedSaveKeepsTheWindowAndTheHotkeys) {
   registry.AddKey(RegistryRoot::CurrentUser, kSettings).fail_sets = true;
   configuration().Type(ConfigurationControl::SearchLetter, "q");
-  const WindowId old_startup = app.startup().form().id();
   configuration().Click(ConfigurationControl::Ok);
   ASSERT_EQ(message_boxes.shown.size(), 1u);
   EXPECT_NE(message_boxes.shown[0].text, "settings saved!");
   EXPECT_NE(message_boxes.shown[0].text.find("search hotkey letter"), std::string::npos);
   EXPECT_TRUE(app.configuration().form().visible());
-  EXPECT_EQ(app.startup().form().id(), old_startup);
   EXPECT_TRUE(hotkeys.Press(kCtrlAlt, 'S').has_value());
   EXPECT_FALSE(hotkeys.Press(kCtrlAlt, 'Q').has_value());
 
@@ -343,7 +416,7 @@ TEST_F(ApplicationTest, ATakenHotkeyIsToldInABalloonOnceTheIconIsThere) {
   app.settings().Save("default", "configured", "true");
   app.Start();
   ASSERT_EQ(tray_icons.balloons.size(), 1u);
-  EXPECT_EQ(tray_icons.balloons[0].window, app.configuration().form().id());
+  EXPECT_EQ(tray_icons.balloons[0].window, app.window().id());
   EXPECT_EQ(tray_icons.balloons[0].title, "A hotkey is taken");
   EXPECT_EQ(tray_icons.balloons[0].text,
             "Another program uses Ctrl+Alt+S. Click here to choose another letter.");
@@ -367,7 +440,7 @@ TEST_F(ApplicationTest, TheSelectionHotkeyOpensTheSearchWindowOrSearchesAtOnce) 
     shell.requests.clear();
     const auto hit = fresh.hotkeys.Press(kCtrlAlt, 'H');
     ASSERT_TRUE(hit.has_value());
-    fresh.forms.Find(hit->first)->Send(kWmHotkey, static_cast<std::uintptr_t>(hit->second));
+    fresh.program_windows.Send(hit->first, kWmHotkey, static_cast<std::uintptr_t>(hit->second));
     const Form& search = fresh.app.search().form();
     EXPECT_EQ(search.visible(), !at_once);
     if (at_once) {
@@ -395,7 +468,7 @@ TEST_F(ApplicationTest, HoldingTheSelectionHotkeyDownSearchesOnce) {
   const auto deliveries = hotkeys.Hold(kCtrlAlt, 'H', 10);
   ASSERT_FALSE(deliveries.empty());
   for (const auto& [window, id] : deliveries)
-    forms.Find(window)->Send(kWmHotkey, static_cast<std::uintptr_t>(id));
+    program_windows.Send(window, kWmHotkey, static_cast<std::uintptr_t>(id));
   EXPECT_EQ(shell.requests.size(), 1u);
 }
 

@@ -56,9 +56,7 @@ void MakeDefault(fake::FakeRegistry& registry, const std::string& executable) {
 class RecordingHost : public ConfigurationHost {
  public:
   explicit RecordingHost(fake::EventLog& log) : log_(log) {}
-  void HideStartupWindow() override { log_.Add("hide start-up window"); }
-  void Loaded(WindowId) override { log_.Add("loaded"); }
-  void ReloadStartupWindow() override { log_.Add("reload"); }
+  void ReregisterHotkeys() override { log_.Add("reregister hotkeys"); }
   void ShowEnginesWindow() override { log_.Add("show engines"); }
   std::vector<std::string> UnregisteredHotkeys() override { return unregistered; }
 
@@ -175,7 +173,7 @@ TEST_F(ConfigurationWindowFixture, LoadFillsTheBoxesFromTheStoreAndHidesBothWind
     EXPECT_EQ(shown().Shown(ConfigurationControl::SecondLetter).text, c.letter2);
     EXPECT_EQ(shown().Shown(ConfigurationControl::BrowserPath).text, c.browser);
     EXPECT_EQ(form().Value(ConfigurationControl::LoadWithWindows), 0);
-    EXPECT_EQ(log.events, (std::vector<std::string>{"hide start-up window", "loaded"}));
+    EXPECT_EQ(log.events, std::vector<std::string>{});  // the load asks nothing of the program
     form().Unload();
   }
 }
@@ -367,7 +365,7 @@ TEST_F(ConfigurationWindowFixture, OkWritesEveryChoiceInOrderThenReportsReloadsA
           std::string("selectionatonce=0"), std::string("keephistory=1")})
       expected.push_back(write);
     EXPECT_EQ(Writes(), expected) << c.browser;
-    EXPECT_EQ(log.events, (std::vector<std::string>{"reload", "message settings saved!"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"reregister hotkeys", "message settings saved!"}));
     EXPECT_EQ(message_boxes.shown.back().caption, "Vexmira");
     EXPECT_FALSE(form().visible());
     EXPECT_EQ(registry.HasValue(kUser, kUserRun, "Vexmira"), c.ticked == 1);
@@ -437,7 +435,7 @@ TEST_F(ConfigurationWindowFixture, TickingAndUntickingActAtOnceAndCancelUndoesNo
   EXPECT_FALSE(registry.HasValue(kMachine, kMachineRun, "Vexmira"));
   EXPECT_EQ(registry.StringAt(kMachine, kMachineParked, "Vexmira"), quoted);
   EXPECT_FALSE(registry.HasValue(kUser, kUserRun, "Vexmira"));
-  EXPECT_EQ(log.events, (std::vector<std::string>{"reload"}));
+  EXPECT_EQ(log.events, (std::vector<std::string>{"reregister hotkeys"}));
   EXPECT_FALSE(form().visible());
 }
 
@@ -567,7 +565,7 @@ TEST_F(ConfigurationWindowFixture, OkTellsOfLettersAltGrUsesBeforeSavingAndOfTak
                 "message On this keyboard layout AltGr types a character with Ctrl+Alt+E "
                 "(\xE2\x82\xAC). While Vexmira holds the hotkey, that character cannot be typed; "
                 "choose another letter if you need it.",
-                "key2 stored: ", "reload",
+                "key2 stored: ", "reregister hotkeys",
                 "message settings saved! But Ctrl+Alt+S could not be registered: another "
                 "program uses it. Choose another letter.",
                 "key2 stored: E"}));

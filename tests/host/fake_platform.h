@@ -15,6 +15,7 @@
 #include "platform/fake/fake_module.h"
 #include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_program_end.h"
+#include "platform/fake/fake_program_windows.h"
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_reports.h"
 #include "platform/fake/fake_shell.h"
@@ -49,11 +50,12 @@ struct FakePlatform {
   fake::FakeKeyboard keyboard;
   fake::FakeClock clock;
   fake::FakeKeyboardLayout keyboard_layout;
+  fake::FakeProgramWindows program_windows;
   PlatformServices platform{registry,    module,     shell,         clipboard,    processes,
                             hotkeys,     forms,      message_boxes, program_end,  launcher,
                             menus,       tray_icons, activation,    file_dialogs, reports,
                             environment, questions,  files,         keyboard,     clock,
-                            keyboard_layout};
+                            keyboard_layout, program_windows};
 };
 
 }  // namespace vexmira::testing

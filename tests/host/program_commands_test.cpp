@@ -56,7 +56,6 @@ TEST_F(ProgramCommandsTest, ExitRunsTheTrayMenusExit) {
   EXPECT_EQ(log.events.front(), "tray delete " + std::to_string(icon_window));
   EXPECT_EQ(log.events.back(), "end");
   EXPECT_FALSE(app.configuration().form().loaded());
-  EXPECT_FALSE(app.startup().form().loaded());
   EXPECT_EQ(hotkeys.registered_count(), 0u);
 }
 

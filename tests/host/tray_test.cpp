@@ -19,8 +19,10 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-constexpr WindowId kWindow = 0x2000;  // the configuration window
+constexpr WindowId kWindow = 0x2000;  // the program's window
 const std::string kW = std::to_string(kWindow);
+constexpr WindowId kConfiguration = 0x3000;
+const std::string kC = std::to_string(kConfiguration);
 
 // A menu that logs when it opens and answers one queued choice.
 class LoggingMenus : public PopupMenus {
@@ -50,8 +52,13 @@ struct TrayFixture : ::testing::Test {
 
   TrayWindows Targets() {
     const auto logs = [this](const char* what) { return [this, what] { log.Add(what); }; };
-    return {logs("show about"),           logs("show search"),    logs("show configuration"),
-            logs("show support"),         logs("unload configuration"), logs("unload startup"),
+    return {logs("show about"),
+            logs("show search"),
+            logs("show configuration"),
+            logs("show support"),
+            [] { return kConfiguration; },
+            logs("unload configuration"),
+            logs("release hotkeys"),
             logs("unload about")};
   }
   // What the shell sends the window when the user acts on the icon.
@@ -79,9 +86,9 @@ TEST_F(TrayFixture, NotificationsAreDecodedFromTheLowWordOfLParam) {
   };
   const Case cases[] = {
       {"left double-click", 0x0203,
-       {"restore " + kW, "foreground " + kW, "show configuration"}},
+       {"show configuration", "restore " + kC, "foreground " + kC}},
       {"double-click, high word set", 0x7FFF0203,
-       {"restore " + kW, "foreground " + kW, "show configuration"}},
+       {"show configuration", "restore " + kC, "foreground " + kC}},
       {"right button released", 0x0205, {"foreground " + kW, "menu " + kW}},
       {"pointer moving over the icon", 0x0200, {}},
       {"left button down", 0x0201, {}},
@@ -128,7 +135,7 @@ TEST_F(TrayFixture, EveryMenuEntryRunsItsAction) {
       {TrayMenuId::Settings, {"show configuration"}},
       {TrayMenuId::Support, {"show support"}},
       {TrayMenuId::Exit,
-       {"tray delete " + kW, "unload configuration", "unload startup", "unload about", "end"}},
+       {"tray delete " + kW, "unload configuration", "release hotkeys", "unload about", "end"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.entry));
@@ -141,7 +148,7 @@ TEST_F(TrayFixture, EveryMenuEntryRunsItsAction) {
   }
 }
 
-TEST_F(TrayFixture, GetHelpOpensTheSupportPageOwnedByTheConfigurationWindow) {
+TEST_F(TrayFixture, GetHelpOpensTheSupportPageOwnedByTheProgramsWindow) {
   Added();
   tray.Choose(TrayMenuId::Help);
   ASSERT_EQ(shell.requests.size(), 1u);
@@ -196,7 +203,7 @@ TEST_F(TrayFixture, TaskbarCreatedPutsBackOnlyAWantedIcon) {
   }
 }
 
-TEST_F(TrayFixture, NewConfigurationWindowTakesTheIconOver) {
+TEST_F(TrayFixture, ANewWindowTakesTheIconOver) {
   tray.Add(kWindow);
   tray.Add(kWindow + 1);
   EXPECT_EQ(icons.icons.size(), 1u);

@@ -30,9 +30,7 @@ struct NoFileDialogs : FileDialogs {
   OpenFileResult SaveFile(const SaveFileRequest&) override { return {}; }
 };
 struct NoHost : ConfigurationHost {
-  void HideStartupWindow() override {}
-  void Loaded(WindowId) override {}
-  void ReloadStartupWindow() override {}
+  void ReregisterHotkeys() override {}
   void ShowEnginesWindow() override {}
 };
 

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win32/program_window_win32.h"
 #include "platform/win32/session_instance_win32.h"
 
 namespace vexmira::win32 {
@@ -22,6 +23,14 @@ struct KeptReports : Reports {
   }
   std::mutex guard;
   std::vector<std::string> lines;
+};
+
+// The program's window of a copy: nothing but the session's messages.
+struct NoEvents : ProgramWindowEvents {
+  std::optional<std::intptr_t> Message(std::uint32_t, std::uintptr_t, std::intptr_t) override {
+    return std::nullopt;
+  }
+  void SettingChanged(const std::string&) override {}
 };
 
 // A running copy on its own thread, as another process would have it: the
@@ -44,6 +53,12 @@ class RunningCopy {
         }
         if (command == "--exit") PostQuitMessage(0);
       });
+      Win32ProgramWindows windows(reports_, session.window_class(), session.window_title(),
+                                  [&session](HWND window, UINT message, WPARAM w, LPARAM l) {
+                                    return session.Message(window, message, w, l);
+                                  });
+      NoEvents events;
+      const std::unique_ptr<ProgramWindowHandle> window = windows.Create(events);
       window_made_ = true;
       MSG message;
       while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
@@ -133,6 +148,31 @@ TEST(SessionInstance, ALaterStartWaitsForACopyThatIsStillStarting) {
   EXPECT_EQ(running.WaitFor(1), std::vector<std::string>{"--show"});
 }
 
+// The setup ends a running copy with the new program's --exit, and the copy
+// may be of an earlier version, which listened on a message-only window.
+LRESULT CALLBACK EarlierCopyProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_COPYDATA) return TRUE;
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+TEST(SessionInstance, ALaterStartReachesACopyOfAnEarlierVersion) {
+  const std::wstring name = UniqueName();
+  KeptReports reports;
+  Win32SessionInstance later(reports, name, /*look_for_ms=*/1000);
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = EarlierCopyProc;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = later.window_class().c_str();
+  RegisterClassExW(&window_class);
+  const UniqueWindow earlier(CreateWindowExW(0, later.window_class().c_str(),
+                                             later.window_title().c_str(), 0, 0, 0, 0, 0,
+                                             HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
+                                             nullptr));
+  ASSERT_TRUE(earlier);
+  EXPECT_TRUE(later.Hand("--exit"));
+}
+
 TEST(SessionInstance, TheFirstStartClaimsAndFindsNobodyToHandTo) {
   KeptReports reports;
   Win32SessionInstance first(reports, UniqueName(), /*look_for_ms=*/1000);
@@ -148,7 +188,7 @@ TEST(SessionInstance, TheFirstStartClaimsAndFindsNobodyToHandTo) {
 TEST(SessionInstance, AForeignCopyDataMessageIsRefused) {
   const std::wstring name = UniqueName();
   RunningCopy running(name);
-  const HWND window = FindWindowExW(HWND_MESSAGE, nullptr, (name + L".Session").c_str(), nullptr);
+  const HWND window = FindWindowW((name + L".Session").c_str(), nullptr);
   ASSERT_NE(window, nullptr);
   char text[] = "--exit";
   COPYDATASTRUCT data{1, sizeof text - 1, text};

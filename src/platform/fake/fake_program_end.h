@@ -9,10 +9,11 @@ class FakeProgramEnd : public ProgramEnd {
  public:
   explicit FakeProgramEnd(EventLog* log = nullptr) : log_(log) {}
 
-  void Now() override {
+  void Request() override {
     ++ended;
     if (log_ != nullptr) log_->Add("end");
   }
+  bool requested() const override { return ended > 0; }
   int ended = 0;
 
  private:

@@ -37,7 +37,6 @@ Win32SessionInstance::Win32SessionInstance(Reports& reports, const std::wstring&
 }
 
 Win32SessionInstance::~Win32SessionInstance() {
-  window_.reset();
   if (owned_ && mutex_) ReleaseMutex(mutex_.get());
 }
 
@@ -62,7 +61,10 @@ bool Win32SessionInstance::Claim() {
 bool Win32SessionInstance::Hand(const std::string& command) {
   HWND running = nullptr;
   for (DWORD waited = 0;; waited += kLookEvery) {
-    running = FindWindowExW(HWND_MESSAGE, nullptr, class_name_.c_str(), window_title_.c_str());
+    running = FindWindowW(class_name_.c_str(), window_title_.c_str());
+    // A copy of an earlier version listens on a message-only window of the same names.
+    if (running == nullptr)
+      running = FindWindowExW(HWND_MESSAGE, nullptr, class_name_.c_str(), window_title_.c_str());
     if (running != nullptr || waited >= look_for_ms_) break;
     Sleep(kLookEvery);
   }
@@ -89,34 +91,8 @@ bool Win32SessionInstance::WaitForEnd(int milliseconds) {
   return true;
 }
 
-void Win32SessionInstance::Receive(Receiver receiver) {
-  receiver_ = std::move(receiver);
-  if (window_) return;
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = WindowProcedure;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.lpszClassName = class_name_.c_str();
-  RegisterClassExW(&window_class);  // a second object of a test finds it registered
-  window_.reset(CreateWindowExW(0, class_name_.c_str(), window_title_.c_str(), 0, 0, 0, 0, 0,
-                                HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), this));
-  if (!window_)
-    reports_.Report("session", "later starts cannot reach this copy: " +
-                                   SystemErrorText(GetLastError()));
-}
-
-LRESULT CALLBACK Win32SessionInstance::WindowProcedure(HWND window, UINT message, WPARAM wparam,
-                                                       LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<Win32SessionInstance*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
-  return self->Message(window, message, wparam, lparam);
-}
-
-LRESULT Win32SessionInstance::Message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+std::optional<LRESULT> Win32SessionInstance::Message(HWND window, UINT message, WPARAM,
+                                                     LPARAM lparam) {
   if (message == WM_COPYDATA) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
     if (data == nullptr || data->dwData != kCommandTag) return FALSE;
@@ -131,7 +107,7 @@ LRESULT Win32SessionInstance::Message(HWND window, UINT message, WPARAM wparam, 
     RunWaiting();
     return 0;
   }
-  return DefWindowProcW(window, message, wparam, lparam);
+  return std::nullopt;
 }
 
 void Win32SessionInstance::RunWaiting() {

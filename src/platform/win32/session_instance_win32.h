@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "platform/report.h"
@@ -12,8 +13,10 @@
 namespace vexmira::win32 {
 
 // The running copy holds a named mutex of the session and user; later starts
-// find its message-only window by class and title and hand it their command
-// with WM_COPYDATA. `name` keeps tests apart from a real copy of the program.
+// find the program's window by class and title and hand it their command with
+// WM_COPYDATA. The program's window is made with window_class() and
+// window_title() and lets Message() see its messages first. `name` keeps tests
+// apart from a real copy of the program.
 class Win32SessionInstance : public SessionInstance {
  public:
   // A copy makes its window once it has started, which on a busy machine takes
@@ -30,12 +33,15 @@ class Win32SessionInstance : public SessionInstance {
   bool Claim() override;
   bool Hand(const std::string& command) override;
   bool WaitForEnd(int milliseconds) override;
-  void Receive(Receiver receiver) override;
+  void Receive(Receiver receiver) override { receiver_ = std::move(receiver); }
+
+  const std::wstring& window_class() const { return class_name_; }
+  const std::wstring& window_title() const { return window_title_; }
+  // A message of the program's window: a handed command is taken and
+  // answered here, and reaches the receiver later from the loop.
+  std::optional<LRESULT> Message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
  private:
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam,
-                                          LPARAM lparam);
-  LRESULT Message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void RunWaiting();
 
   Reports& reports_;
@@ -48,8 +54,6 @@ class Win32SessionInstance : public SessionInstance {
   Receiver receiver_;
   // Commands taken from senders, run after each sender has had its answer.
   std::deque<std::string> waiting_;
-  // Last, so that it goes first: its procedure reaches the members above.
-  UniqueWindow window_;
 };
 
 }  // namespace vexmira::win32
