@@ -7,6 +7,7 @@ from waiting import DEFAULT_TIMEOUT, WaitTimeout, wait_until
 from wine import ROOT, Program, WinePrefix, windows_path
 from xwin import (Geometry, click, clipboard_text, find_windows, focus, geometry, is_visible,
                   png_size, screen_size, screenshot, send_keys, send_keys_to_focus, settle,
+                  give_keyboard_to_pointer,
                   type_text, wait_for_window, wait_until_hidden, window_name,
                   windows_of_class)
 
@@ -22,6 +23,7 @@ __all__ = [
     "RECORDER_ENV_VAR", "ROOT", "RecorderLog", "TOOLS", "VEXMIRA_EXE", "WaitTimeout",
     "WinePrefix", "click", "clipboard_text", "find_windows", "focus", "geometry", "is_visible",
     "png_size", "screen_size", "screenshot", "send_keys", "send_keys_to_focus", "settle",
+    "give_keyboard_to_pointer",
     "type_text", "wait_for_window", "wait_until", "wait_until_hidden",
     "window_name", "windows_of_class", "windows_path",
 ]

@@ -4,8 +4,8 @@ yardstick. The windows are opened as a new user would: About from the tray menu 
 keyboard, the search window with its hotkey, the configuration window at the first start.
 Each key is sent once, so a lost one never takes effect: the waits for the effect are the
 suite's usual ones, since a short wait would call a slow but handled key lost."""
-from harness import (TOOLS, click, focus, geometry, send_keys, send_keys_to_focus,
-                     wait_for_window, wait_until_hidden)
+from harness import (TOOLS, click, focus, geometry, give_keyboard_to_pointer, send_keys,
+                     send_keys_to_focus, wait_for_window, wait_until_hidden)
 from test_tray import TrayCase
 from vexmira_app import SETTINGS, VexmiraTestCase
 
@@ -41,6 +41,7 @@ class AboutFirstPress(TrayCase):
     def about_by_keyboard(self):
         """Opens the tray menu and chooses About with Down and Enter, as real key presses."""
         self.open_menu()
+        give_keyboard_to_pointer()
         send_keys_to_focus("Down", "Return")
         about = wait_for_window("About Vexmira", pid=self.program.pid)
         bring_in(about)

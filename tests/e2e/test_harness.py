@@ -28,7 +28,8 @@ class HarnessChainTest(E2ETestCase):
     def test_text_typed_and_copied_in_a_wine_program_reaches_the_linux_clipboard(self):
         text = 'Vexmira e2e "quoted" & 100%'
         notepad = self.start("notepad")
-        window = wait_for_window("Untitled - Notepad", pid=notepad.pid)
+        # Not by process: `wine notepad` starts the built-in program as a process of its own.
+        window = wait_for_window("Untitled - Notepad")
         focus(window)
         type_text(window, text)
         send_keys(window, "ctrl+a", "ctrl+c")

@@ -199,6 +199,20 @@ def focus(window):
     settle(window)
 
 
+def give_keyboard_to_pointer():
+    """Gives the X focus back to the pointer's root, the display's state before any test
+    focused a window: keys then go to the window under the pointer. A popup menu opens
+    at the pointer but takes no X focus from another program's window (there is no window
+    manager to hand it over), so keys meant for it are sent this way."""
+    from Xlib import X, display
+    connection = display.Display()
+    try:
+        connection.set_input_focus(X.PointerRoot, X.RevertToPointerRoot, X.CurrentTime)
+        connection.sync()
+    finally:
+        connection.close()
+
+
 def send_keys(window, *combos):
     """Sends key combinations such as "ctrl+alt+s" or "Return" to a Wine X window, once
     the program with the keyboard has taken in any change of focus."""
