@@ -65,14 +65,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
       ChooseStart(ParseCommandLine(arguments), session, message_boxes, reports);
   if (!start.run_here) return start.exit_code;
 
-  // Process termination (WMI) and the shell start COM on this thread when they first need it.
+  // The shell starts COM on this thread when it first needs it. (The process
+  // query of the kill option has a thread and COM of its own.)
   ComOnDemand com;
 
   Win32Registry registry;
   Win32Module module;
   Win32Shell shell(&com);
   Win32Clipboard clipboard;
-  Win32ProcessControl processes(&com);
+  Win32ProcessControl processes;
   Win32SystemHotkeys hotkeys;
   Win32FormBackend forms(reports, instance);
   Win32ProgramEnd program_end;

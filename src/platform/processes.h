@@ -16,8 +16,9 @@ class ProcessControl {
   virtual ~ProcessControl() = default;
   // Runs a WQL query over Win32_Process and calls visit with the processID of
   // each result, in the order the collection yields them. False as soon as any
-  // WMI step fails (binding, query, enumeration, property read), or when the
-  // results have not all come within `limit` of the query.
+  // WMI step fails (binding, query, enumeration, property read): the ids that
+  // came before are visited all the same. False, visiting none, when the query
+  // has not answered in full within `limit`; the call returns by then.
   virtual bool ForEachProcessId(const std::string& wql, std::chrono::milliseconds limit,
                                 const std::function<void(std::int32_t)>& visit) = 0;
   // Opens the process for termination and ends it with exit code 0. Ending

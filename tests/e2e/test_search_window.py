@@ -2,8 +2,9 @@
 the usage counter and the remembered choices."""
 import unittest
 
-from harness import clipboard_text, geometry, screenshot, send_keys, wait_until, wait_until_hidden
-from vexmira_app import VexmiraTestCase
+from harness import (TOOLS, clipboard_text, geometry, screenshot, send_keys, wait_until,
+                     wait_until_hidden)
+from vexmira_app import SETTINGS, VexmiraTestCase
 
 GOOGLE = "https://www.google.com/search?q="
 YAHOO = "https://search.yahoo.com/search?p="
@@ -40,6 +41,24 @@ class SearchTest(VexmiraTestCase):
         self.open_search_window(program)
         self.press("alt+i")
         self.assertEqual(program.wait_exit(), 0)
+
+
+class KillOptionTest(VexmiraTestCase):
+    def test_the_running_browser_is_ended_and_the_new_one_started(self):
+        # The idler stands for the running browser: the kill option ends what
+        # "browserfilename" names, whatever "browser" starts.
+        running = self.start(TOOLS / "idler.exe")
+        self.prefix.reg_set(SETTINGS + r"\default", "browserfilename", "idler.exe")
+        for key in ("remember", "google", "killbrowser"):
+            self.prefix.reg_set(SETTINGS + r"\remember", key, "1")
+        program, log = self.start_vexmira()
+        window = self.open_search_window(program)
+        self.type_phrase(window, "fresh start")
+        send_keys(window, "Return")
+
+        self.assertEqual(log.wait_for(1)[0]["argv"][1:], [GOOGLE + "fresh start"])
+        self.assertEqual(running.wait_exit(), 0)
+        self.assertTrue(program.is_running())
 
 
 class RememberTest(VexmiraTestCase):

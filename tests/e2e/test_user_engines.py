@@ -74,6 +74,36 @@ class UserEngineSearchTest(UserEnginesCase):
                    "the keyword's address on the clipboard")
 
 
+class SkippedEngineSearchTest(UserEnginesCase):
+    """A stored engine that does not load moves no tick onto the engines after it."""
+
+    def setUp(self):
+        super().setUp()
+        self.prefix.reg_delete(SETTINGS + r"\engines")
+        self.prefix.reg_import(SETTINGS + r"\engines", {
+            "1": RegValue("REG_SZ", line(*SEEDED[0])),
+            "2": RegValue("REG_SZ", "Broken, no address"),
+            "3": RegValue("REG_SZ", line(*SEEDED[2]))})
+        self.prefix.reg_import(SETTINGS + r"\remember", {
+            key: RegValue("REG_SZ", value) for key, value in {
+                "remember": "1", "google": "0", "yahoo": "0", "bing": "0", "duckduckgo": "0",
+                "brave": "0", "dogpile": "0", "killbrowser": "0", "search": "",
+                "engine1": "0", "engine2": "0", "engine3": "1"}.items()})
+
+    def test_only_the_ticked_engine_after_the_skipped_one_is_searched(self):
+        program, log = self.start_vexmira()
+        window = self.open_search_window(program)
+        self.type_phrase(window, "tide")
+        send_keys(window, "Return")
+
+        entry = log.wait_for(1)[0]
+        self.assertEqual(entry["argv"][1:], ["https://site3.example/find?q=tide"])
+        self.wait_for_setting("remember", "search", "tide")
+        self.assertEqual(self.setting("remember", "engine1"), "0")
+        self.assertEqual(self.setting("remember", "engine2"), "0")
+        self.assertEqual(self.setting("remember", "engine3"), "1")
+
+
 class GrownSearchWindowLookTest(UserEnginesCase):
     """Screenshots of the search window with two rows of user engines, for people to look at."""
 

@@ -379,26 +379,114 @@ TEST_F(UserEngineSearchFixture, BoxesShowTheStoredEnginesAndEnterSendsTheSixThen
   EXPECT_EQ(*shell.requests[1].parameters, "https://site3.example/find?q=rain ");
 }
 
-// A stored engine that does not load leaves a gap: every later tick stays with
-// its own engine, for the search and for what is written back.
-TEST_F(SearchWindowFixture, ATickBelongsToTheStoredEngineNotToItsPlaceInTheList) {
-  Store("engines", {{"1", "One\thttps://one.example/?q={q}"},
-                    {"2", "Broken, no address"},
-                    {"3", "Three\thttps://three.example/?q={q}"}});
-  Store("remember", {{"remember", "1"}, {"google", "0"}, {"engine1", "0"}, {"engine2", "0"},
-                     {"engine3", "1"}});
+// A tick belongs to the engine stored under its number. A stored value that
+// does not load leaves a gap in the numbers and moves no tick onto the
+// engines after it; a missing number ends the list, and ticks past it reach
+// nothing. The ticks shown, what is searched and what is written back all
+// come from the one list the window loaded.
+TEST_F(SearchWindowFixture, EachTickStaysWithItsStoredEngineWhateverIsSkippedOrMissing) {
+  const std::string kNotText = "(a REG_DWORD)";
+  const auto site = [](int n) {
+    return "Site " + std::to_string(n) + "\thttps://site" + std::to_string(n) + ".example/?q={q}";
+  };
+  const std::string kBroken = "Broken, no address";
+  const std::string kBlankInAddress = "Blank\thttps://blank.example/a b?q={q}";
+  struct Case {
+    std::string label;
+    std::map<std::string, std::string> engines;  // section "engines", by number
+    std::map<std::string, std::string> ticks;    // "engine<n>" in section "remember"
+    std::vector<int> searched;                   // the sites searched, in order
+    std::vector<std::string> tick_writes;
+    std::vector<int> skipped;                    // the values reported as skipped
+  };
+  const Case cases[] = {
+      {"engines 1 and 3, 2 invalid, only 3 ticked",
+       {{"1", site(1)}, {"2", kBroken}, {"3", site(3)}},
+       {{"engine1", "0"}, {"engine2", "0"}, {"engine3", "1"}},
+       {3}, {"engine1=0", "engine3=1"}, {2}},
+      {"the first invalid",
+       {{"1", kBroken}, {"2", site(2)}, {"3", site(3)}},
+       {{"engine1", "1"}, {"engine2", "0"}, {"engine3", "1"}},
+       {3}, {"engine2=0", "engine3=1"}, {1}},
+      {"the last invalid",
+       {{"1", site(1)}, {"2", site(2)}, {"3", kBroken}},
+       {{"engine2", "1"}, {"engine3", "1"}},
+       {2}, {"engine1=0", "engine2=1"}, {3}},
+      {"two in a row, one of them no text",
+       {{"1", kBroken}, {"2", kNotText}, {"3", site(3)}, {"4", site(4)}},
+       {{"engine1", "1"}, {"engine2", "1"}, {"engine4", "1"}},
+       {4}, {"engine3=0", "engine4=1"}, {1, 2}},
+      {"skipped ones among ticked ones",
+       {{"1", site(1)}, {"2", kBlankInAddress}, {"3", site(3)}, {"4", kBroken}, {"5", site(5)}},
+       {{"engine1", "1"}, {"engine2", "1"}, {"engine3", "0"}, {"engine4", "1"}, {"engine5", "1"}},
+       {1, 5}, {"engine1=1", "engine3=0", "engine5=1"}, {2, 4}},
+      {"a missing number ends the list",
+       {{"1", site(1)}, {"2", site(2)}, {"4", site(4)}},
+       {{"engine2", "1"}, {"engine4", "1"}},
+       {2}, {"engine1=0", "engine2=1"}, {}},
+      {"no number 1",
+       {{"2", site(2)}, {"3", site(3)}},
+       {{"engine2", "1"}, {"engine3", "1"}},
+       {}, {}, {}},
+      {"a missing number after an invalid one",
+       {{"1", kBroken}, {"3", site(3)}},
+       {{"engine3", "1"}},
+       {}, {}, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fake::FakeRegistry case_registry;
+    SettingsStore case_store{case_registry, "vexmira"};
+    fake::FakeShell case_shell;
+    fake::FakeReports case_reports;
+    SearchServices case_services{case_store, case_registry, environment, processes,
+                                 case_shell, clipboard,     case_reports};
+    fake::FakeFormBackend case_forms;
+    SearchWindow case_window{case_forms, case_services};
+    for (const auto& [number, value] : c.engines) {
+      if (value == kNotText)
+        case_registry.SetValue(RegistryRoot::CurrentUser,
+                               "Software\\VB and VBA Program Settings\\vexmira\\engines", number,
+                               RegistryValue{reg::kDword, {1, 0, 0, 0}});
+      else
+        case_store.Save("engines", number, value);
+    }
+    case_store.Save("remember", "remember", "1");
+    case_store.Save("remember", "google", "0");
+    case_store.Save("remember", "search", "rain");
+    for (const auto& [key, value] : c.ticks) case_store.Save("remember", key, value);
+    case_registry.writes.clear();
 
-  window.SearchFor("rain");
+    case_window.form().Show();
+    fake::FakeFormWindow& shown_window = *case_forms.Find(case_window.form().id());
+    // The boxes as shown, as "engine<n>=<value>" by the number in their names.
+    std::vector<std::string> boxes;
+    const std::size_t box_count = case_window.form().spec().controls.size() -
+                                  static_cast<std::size_t>(SearchControl::FirstUserEngine);
+    for (std::size_t i = 0; i < box_count; ++i)
+      boxes.push_back("engine" + shown_window.Shown(UserEngineBox(i)).text.substr(5) + "=" +
+                      std::to_string(case_window.form().Value(UserEngineBox(i))));
+    EXPECT_EQ(boxes, c.tick_writes);
+    shown_window.Click(SearchControl::Go);
 
-  ASSERT_EQ(shell.requests.size(), 1u);
-  EXPECT_EQ(*shell.requests[0].parameters, "https://three.example/?q=rain ");
-  std::vector<std::string> tick_writes;
-  for (const std::string& write : Writes())
-    if (write.rfind("engine", 0) == 0) tick_writes.push_back(write);
-  EXPECT_EQ(tick_writes, (std::vector<std::string>{"engine1=0", "engine3=1"}));
-  EXPECT_EQ(reports.lines, std::vector<std::string>{
-                               "search engines: value 2 skipped: expected a name, a TAB and an "
-                               "address"});
+    ASSERT_EQ(case_shell.requests.size(), 1u);
+    std::string expected;
+    for (const int n : c.searched)
+      expected += "https://site" + std::to_string(n) + ".example/?q=rain ";
+    EXPECT_EQ(case_shell.requests[0].parameters.value_or(""), expected);
+    std::vector<std::string> tick_writes;
+    for (const fake::FakeRegistry::Write& write : case_registry.writes)
+      if (write.name.rfind("engine", 0) == 0)
+        tick_writes.push_back(write.name + "=" + StringFromRegistryData(write.value.data));
+    EXPECT_EQ(tick_writes, c.tick_writes);
+    // Once each: the search took the list the window loaded instead of loading it again.
+    std::vector<std::string> reported;
+    for (const std::string& line : case_reports.lines)
+      reported.push_back(line.substr(0, line.find(" skipped")));
+    std::vector<std::string> skipped;
+    for (const int n : c.skipped) skipped.push_back("search engines: value " + std::to_string(n));
+    EXPECT_EQ(reported, skipped);
+  }
 }
 
 TEST_F(UserEngineSearchFixture, TicksAreStoredOnlyWithRememberAndTheNextLoadFollowsTheList) {

@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win32/com_init.h"
 #include "platform/win32/process_control_win32.h"
 #include "wine_support.h"
 
@@ -39,22 +40,26 @@ TEST(Win32ProcessControl, QueryYieldsTheProcessIdsWmiFinds) {
   EXPECT_TRUE(none.empty());
 }
 
-// The program starts COM only when a query first needs it; a thread of its own
-// stands for a UI thread that has not started COM.
-TEST(Win32ProcessControl, StartsComOnTheFirstQueryWhenGivenTheChance) {
-  const std::string own =
-      "Select * from Win32_Process Where ProcessId = " + std::to_string(GetCurrentProcessId());
-  bool without = true;
-  bool with = false;
+// The query has a thread and COM of its own: it answers on a thread that has
+// not started COM (the program's UI thread until the shell needs it) as on
+// one that has.
+TEST(Win32ProcessControl, AnswersWhateverComTheCallingThreadHas) {
+  const auto own_id = static_cast<std::int32_t>(GetCurrentProcessId());
+  const std::string own = "Select * from Win32_Process Where ProcessId = " + std::to_string(own_id);
+  std::vector<std::int32_t> without_com, with_com;
+  bool without_ok = false, with_ok = false;
   std::thread([&] {
-    win32::Win32ProcessControl relying_on_caller;
-    without = relying_on_caller.ForEachProcessId(own, kLimit, [](std::int32_t) {});
-    win32::ComOnDemand com;
-    win32::Win32ProcessControl on_demand(&com);
-    with = on_demand.ForEachProcessId(own, kLimit, [](std::int32_t) {});
+    win32::Win32ProcessControl processes;
+    without_ok = processes.ForEachProcessId(own, kLimit,
+                                            [&](std::int32_t id) { without_com.push_back(id); });
+    const win32::ComInit com;
+    ASSERT_TRUE(com.ok());
+    with_ok = processes.ForEachProcessId(own, kLimit, [&](std::int32_t id) { with_com.push_back(id); });
   }).join();
-  EXPECT_FALSE(without);
-  EXPECT_TRUE(with);
+  EXPECT_TRUE(without_ok);
+  EXPECT_EQ(without_com, std::vector<std::int32_t>{own_id});
+  EXPECT_TRUE(with_ok);
+  EXPECT_EQ(with_com, std::vector<std::int32_t>{own_id});
 }
 
 TEST(Win32ProcessControl, MalformedQueryFailsWithoutVisiting) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "platform/fake/fake_reports.h"
 #include "platform/win32/process_control_win32.h"
 #include "search/process_killer.h"
+#include "slow_ending.h"
 #include "wine_support.h"
 
 namespace vexmira::test {
@@ -87,6 +89,57 @@ TEST_F(KillByName, NoNameBreaksOutOfItsQuotes) {
     EXPECT_FALSE(KillProcessesByName(processes, name, reports)) << name;
     EXPECT_TRUE(bystander.running()) << name;
   }
+}
+
+
+// Processes that end a while after they are asked to, as Windows ends one a
+// while after TerminateProcess has returned: the real waiting code waits for
+// them, for 3 s at most.
+class KillSlowEnding : public testing::Test {
+ protected:
+  // Milliseconds the call took.
+  template <typename Call>
+  static long long Timed(Call call) {
+    const ULONGLONG start = GetTickCount64();
+    call();
+    return static_cast<long long>(GetTickCount64() - start);
+  }
+
+  TempDir temp;
+  win32::Win32ProcessControl processes{AskToEnd};
+  fake::FakeReports reports;
+};
+
+TEST_F(KillSlowEnding, ReturnsOnlyOnceTheyAreGone) {
+  std::vector<ChildProcess> slow;
+  for (const DWORD delay : {400u, 1500u}) slow.push_back(StartSlowEnding(temp, L"slow.exe", delay));
+
+  const long long took = Timed([&] { EXPECT_TRUE(KillProcessesByName(processes, "slow.exe", reports)); });
+
+  for (const ChildProcess& process : slow) {
+    EXPECT_EQ(WaitForSingleObject(process.handle(), 0), WAIT_OBJECT_0) << process.pid();
+    EXPECT_EQ(process.exit_code(), 0u);
+  }
+  EXPECT_GE(took, 1400);
+  EXPECT_TRUE(reports.lines.empty());
+}
+
+TEST_F(KillSlowEnding, GivesUpAfterThreeSecondsAndReportsTheOneThatStayed) {
+  const ChildProcess quick = StartSlowEnding(temp, L"slow.exe", 200);
+  const ChildProcess stays = StartSlowEnding(temp, L"slow.exe", 30000);
+
+  const long long took = Timed([&] { EXPECT_TRUE(KillProcessesByName(processes, "slow.exe", reports)); });
+
+  EXPECT_FALSE(quick.running());
+  EXPECT_TRUE(stays.running());
+  // At least the wait's bound, and no more than it and the query's bound together.
+  EXPECT_GE(took, kProcessEndLimit.count());
+  EXPECT_LT(took, kProcessQueryLimit.count() + kProcessEndLimit.count());
+  EXPECT_EQ(reports.lines, std::vector<std::string>{
+                               "search: the processes of \"slow.exe\" with the ids " +
+                               std::to_string(stays.pid()) +
+                               " were still there 3 s after they were ended; the browser starts "
+                               "all the same"});
 }
 
 }  // namespace

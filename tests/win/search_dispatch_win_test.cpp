@@ -4,6 +4,7 @@
 
 #include "dispatch_fixture.h"
 #include "recorder_log.h"
+#include "slow_ending.h"
 
 namespace vexmira::test {
 namespace {
@@ -113,6 +114,55 @@ TEST_F(DispatchFixture, KillOptionEndsTheBrowsersProcessesBeforeTheStart) {
   EXPECT_TRUE(running_browser.WaitForExit(10000));
   EXPECT_EQ(WaitForRecorderRecords(log, 1).size(), 1u);
   EXPECT_EQ(ReadClipboardText(), ExpectedClipboard(request.phrase, request.ticked));
+}
+
+
+// The browser's old processes end a while after they are asked to, as they
+// may on Windows: the new browser starts only once they are gone, or once the
+// wait for them has run out.
+class DispatchAfterSlowEnding : public DispatchFixture {
+ protected:
+  void SetUp() override {
+    DispatchFixture::SetUp();
+    ASSERT_TRUE(settings.Save("default", "browserfilename", win32::Narrow(kBrowserName)));
+    request.phrase = "fresh start";
+    request.ticked = kDogpileOnly;
+    request.kill_browser = true;
+  }
+
+  const std::wstring kBrowserName = L"vexmira slow browser.exe";
+  win32::Win32ProcessControl slow_processes{AskToEnd};
+  SearchServices slow_services{settings, registry, environment, slow_processes,
+                               shell,    clipboard, reports};
+  SearchRequest request;
+};
+
+TEST_F(DispatchAfterSlowEnding, TheBrowserStartsOnlyOnceTheOldProcessesAreGone) {
+  const ChildProcess old_browser = StartSlowEnding(temp, kBrowserName, 1000);
+  const ChildProcess old_helper = StartSlowEnding(temp, kBrowserName, 1500);
+
+  EXPECT_TRUE(DispatchSearch(request, slow_services).browser_started);
+
+  const auto records = WaitForRecorderRecords(log, 1);
+  ASSERT_EQ(records.size(), 1u);
+  for (const ChildProcess* old : {&old_browser, &old_helper}) {
+    const std::uint64_t ended = ExitTimeNs(old->handle());
+    ASSERT_NE(ended, 0u) << "still running after the search: " << old->pid();
+    EXPECT_LT(ended, records[0].time_ns) << "the browser started before " << old->pid() << " was gone";
+  }
+}
+
+TEST_F(DispatchAfterSlowEnding, AnOldProcessThatStaysIsReportedAndTheBrowserStartsAllTheSame) {
+  const ChildProcess stays = StartSlowEnding(temp, kBrowserName, 30000);
+  reports.expected = {"search: the processes of \"vexmira slow browser.exe\" with the ids " +
+                      std::to_string(stays.pid()) + " were still there 3 s"};
+
+  EXPECT_TRUE(DispatchSearch(request, slow_services).browser_started);
+
+  EXPECT_EQ(WaitForRecorderRecords(log, 1).size(), 1u);
+  EXPECT_EQ(ReadClipboardText(), ExpectedClipboard(request.phrase, request.ticked));
+  EXPECT_TRUE(stays.running());
+  EXPECT_EQ(reports.seen.size(), 1u);
 }
 
 }  // namespace

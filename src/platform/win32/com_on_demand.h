@@ -7,8 +7,8 @@
 namespace vexmira::win32 {
 
 // COM for the UI thread, initialised the first time a call needs it: starting
-// COM costs about 20 ms of the program's start under Wine, and most runs never
-// end a process. Live for the whole run once started.
+// COM costs about 20 ms of the program's start under Wine, and only some shell
+// starts need it. Live for the whole run once started.
 class ComOnDemand {
  public:
   // True when COM is usable on this thread (initialised now or earlier).

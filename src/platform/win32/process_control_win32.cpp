@@ -3,10 +3,14 @@
 #include <windows.h>
 #include <wbemidl.h>
 
+#include <memory>
+
+#include "platform/win32/com_init.h"
 #include "platform/win32/com_ptr.h"
 #include "platform/win32/com_values.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/wide.h"
+#include "platform/win32/worker_thread.h"
 
 namespace vexmira::win32 {
 namespace {
@@ -53,12 +57,10 @@ bool ReadProcessId(IWbemClassObject& process, std::int32_t& id) {
   }
 }
 
-}  // namespace
-
-bool Win32ProcessControl::ForEachProcessId(const std::string& wql,
-                                           std::chrono::milliseconds limit,
-                                           const std::function<void(std::int32_t)>& visit) {
-  if (com_ != nullptr && !com_->Ensure()) return false;
+// Runs the query and adds the ProcessId of each result to `ids`, in the order
+// the collection yields them. False as soon as a WMI step fails or `deadline`
+// (a GetTickCount64 value) passes; the ids found until then stay in `ids`.
+bool QueryProcessIds(const std::string& wql, ULONGLONG deadline, std::vector<std::int32_t>& ids) {
   const ComPtr<IWbemServices> services = ConnectToCimv2();
   if (!services) return false;
 
@@ -71,8 +73,6 @@ bool Win32ProcessControl::ForEachProcessId(const std::string& wql,
                                  results.put())))
     return false;
 
-  // The query runs on the UI thread: a WMI that does not answer must not hang it.
-  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(limit.count());
   for (;;) {
     ComPtr<IWbemClassObject> process;
     ULONG returned = 0;
@@ -82,15 +82,42 @@ bool Win32ProcessControl::ForEachProcessId(const std::string& wql,
     if (returned == 0) return true;  // WBEM_S_FALSE: the collection is exhausted
     std::int32_t id = 0;
     if (!process || !ReadProcessId(*process.get(), id)) return false;
-    visit(id);
+    ids.push_back(id);
   }
+}
+
+}  // namespace
+
+bool TerminateWithExitCodeZero(HANDLE process) { return TerminateProcess(process, 0) != FALSE; }
+
+bool Win32ProcessControl::ForEachProcessId(const std::string& wql,
+                                           std::chrono::milliseconds limit,
+                                           const std::function<void(std::int32_t)>& visit) {
+  // The whole query runs on a thread of its own, so that a WMI that does not
+  // answer (binding included) holds up the UI thread for `limit` at most. The
+  // results are shared with it: a thread that does not finish in time runs on
+  // after this call has returned.
+  struct Results {
+    std::vector<std::int32_t> ids;
+    bool complete = false;
+  };
+  const auto results = std::make_shared<Results>();
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(limit.count());
+  const bool answered = RunOnWorkerWithin(limit, [results, wql, deadline] {
+    const ComInit com(COINIT_MULTITHREADED);
+    if (com.ok()) results->complete = QueryProcessIds(wql, deadline, results->ids);
+  });
+  // A thread that has not finished may still be writing them.
+  if (!answered) return false;
+  for (const std::int32_t id : results->ids) visit(id);
+  return results->complete;
 }
 
 TerminateOutcome Win32ProcessControl::Terminate(std::int32_t process_id) {
   UniqueKernelHandle process(
       OpenProcess(kTerminateAccess, FALSE, static_cast<DWORD>(process_id)));
   if (!process) return TerminateOutcome::NoHandle;
-  if (!TerminateProcess(process.get(), 0)) return TerminateOutcome::Failed;
+  if (!end_(process.get())) return TerminateOutcome::Failed;
   ending_.emplace_back(process_id, std::move(process));
   return TerminateOutcome::Ended;
 }
