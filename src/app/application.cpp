@@ -7,7 +7,8 @@
 namespace vexmira {
 
 Application::Application(PlatformServices& platform)
-    : settings_(platform.registry, platform.module),
+    : clipboard_(platform.clipboard),
+      settings_(platform.registry, platform.module),
       window_(platform.program_windows, platform.program_end),
       search_services_{settings_,          platform.registry, platform.environment,
                        platform.processes, platform.shell,    platform.clipboard,
@@ -37,8 +38,9 @@ Application::Application(PlatformServices& platform)
                               platform.message_boxes, platform.file_dialogs, platform.reports,
                               platform.keyboard_layout, &platform.environment},
       configuration_(platform.forms, configuration_services_, *this),
-      selection_search_(search_, settings_,
-                        {platform.clipboard, platform.keyboard, platform.clock, platform.reports}),
+      selection_search_(search_, settings_, platform.program_end,
+                        {platform.clipboard, platform.keyboard, platform.clock, platform.timers,
+                         platform.reports}),
       actions_(search_.form(), window_, platform.message_boxes, platform.shell, platform.module,
                platform.program_end, selection_search_),
       hotkeys_(settings_, platform.hotkeys, actions_, platform.reports),
@@ -59,6 +61,7 @@ Application::Application(PlatformServices& platform)
 
 void Application::Start() {
   window_.Open();
+  clipboard_.SetOwner(window_.id());
   hotkeys_.Register(window_.id());
   if (on_hotkeys_registered) on_hotkeys_registered();
   tray_.Add(window_.id());

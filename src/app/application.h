@@ -29,9 +29,9 @@ class Application : private ConfigurationHost {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Opens the program's window, registers the hotkeys, adds the tray icon and,
-  // until the program is configured, shows the configuration window. Throws
-  // when the program's window cannot be made.
+  // Opens the program's window and makes it the clipboard's owner, registers
+  // the hotkeys, adds the tray icon and, until the program is configured, shows
+  // the configuration window. Throws when the program's window cannot be made.
   void Start();
 
   // Runs once the hotkeys are registered at the start, before the rest of it.
@@ -56,6 +56,7 @@ class Application : private ConfigurationHost {
   TrayWindows TrayTargets();
   void WarnOfTakenHotkeys();
 
+  Clipboard& clipboard_;
   SettingsStore settings_;
   ProgramWindow window_;
   SearchServices search_services_;

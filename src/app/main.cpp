@@ -33,6 +33,7 @@
 #include "platform/win32/reports_win32.h"
 #include "platform/win32/session_instance_win32.h"
 #include "platform/win32/shell_win32.h"
+#include "platform/win32/timers_win32.h"
 #include "platform/win32/tray_icons_win32.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/window_activation_win32.h"
@@ -87,6 +88,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   Win32Keyboard keyboard;
   Win32Clock clock;
   Win32KeyboardLayout keyboard_layout;
+  Win32Timers timers(reports);
   // Later starts find the program's window by the session's names and hand it their commands.
   Win32ProgramWindows program_windows(
       reports, session.window_class(), session.window_title(),
@@ -97,7 +99,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                             hotkeys,     forms,      message_boxes, program_end,  launcher,
                             popup_menus, tray_icons, activation,    file_dialogs, reports,
                             environment, message_boxes, files,      keyboard,     clock,
-                            keyboard_layout, program_windows};
+                            keyboard_layout, program_windows, timers};
 
   Application app(platform);
   if (LogFileWanted(arguments, app.settings()) && !reports.WriteToFile(DefaultLogFile()))

@@ -19,6 +19,7 @@
 #include "platform/registry.h"
 #include "platform/report.h"
 #include "platform/shell.h"
+#include "platform/timers.h"
 #include "platform/tray_icon.h"
 #include "platform/window_activation.h"
 
@@ -48,6 +49,7 @@ struct PlatformServices {
   Clock& clock;
   KeyboardLayout& keyboard_layout;
   ProgramWindows& program_windows;
+  Timers& timers;
 };
 
 }  // namespace vexmira

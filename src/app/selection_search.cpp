@@ -5,11 +5,17 @@
 namespace vexmira {
 
 SelectionSearch::SelectionSearch(SearchWindow& search, SettingsStore& settings,
-                                 SelectionServices services)
-    : search_(search), settings_(settings), services_(services) {}
+                                 ProgramEnd& program_end, SelectionServices services,
+                                 SelectionWaits waits)
+    : search_(search), settings_(settings), program_end_(program_end), capture_(services, waits) {}
 
 void SelectionSearch::Run() {
-  const std::optional<TakenSelection> taken = TakeSelection(services_);
+  capture_.Start([this](std::optional<TakenSelection> taken) { Taken(taken); });
+}
+
+void SelectionSearch::Taken(const std::optional<TakenSelection>& taken) {
+  // The program was asked to end while the selection was being taken.
+  if (program_end_.requested()) return;
   if (!taken) {
     search_.form().Show();
     return;

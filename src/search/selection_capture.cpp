@@ -3,37 +3,12 @@
 namespace vexmira {
 namespace {
 
-constexpr char kWhere[] = "selection";
-
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-// Polls until `done` is true or the wait is over; true when it became true.
-template <typename Condition>
-bool WaitFor(Clock& clock, std::chrono::milliseconds wait, std::chrono::milliseconds poll,
-             Condition done) {
-  const std::chrono::milliseconds deadline = clock.Now() + wait;
-  for (;;) {
-    if (done()) return true;
-    if (clock.Now() >= deadline) return false;
-    clock.Sleep(poll);
-  }
-}
-
-void PutBack(const ClipboardRead& earlier, SelectionServices& services) {
-  switch (earlier.content) {
-    case ClipboardContent::Text:
-      if (!services.clipboard.SetText(earlier.text))
-        services.reports.Report(kWhere, "the clipboard's earlier text could not be put back");
-      break;
-    case ClipboardContent::Other:
-      // Only text can be put back; the selection stays on the clipboard instead.
-      services.reports.Report(kWhere, "the clipboard held something other than text, which "
-                                      "the copied selection replaced");
-      break;
-    case ClipboardContent::Empty:
-    case ClipboardContent::Unavailable:
-      break;
-  }
+std::string Listed(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
 }
 
 }  // namespace
@@ -65,44 +40,134 @@ TakenSelection PhraseFromCopiedText(const std::string& copied, std::size_t limit
   return phrase;
 }
 
-std::optional<TakenSelection> TakeSelection(SelectionServices& services,
-                                            const SelectionWaits& waits) {
-  // Ctrl+C sent while Alt is still down would reach the program as Ctrl+Alt+C.
-  if (!WaitFor(services.clock, waits.key_release, waits.poll,
-               [&] { return !services.keyboard.ModifiersDown(); })) {
-    services.reports.Report(kWhere, "the hotkey's keys were still held; nothing was copied");
-    return std::nullopt;
-  }
-  const ClipboardRead earlier = services.clipboard.ReadText();
-  const std::uint32_t before = services.clipboard.SequenceNumber();
-  if (!services.keyboard.SendCopy()) {
-    services.reports.Report(kWhere, "Ctrl+C could not be sent");
-    return std::nullopt;
-  }
-  // A program with nothing selected leaves the clipboard alone.
-  if (!WaitFor(services.clock, waits.copy, waits.poll,
-               [&] { return services.clipboard.SequenceNumber() != before; }))
-    return std::nullopt;
+SelectionCapture::SelectionCapture(SelectionServices services, SelectionWaits waits)
+    : services_(services), waits_(waits) {}
 
-  const ClipboardRead copied = services.clipboard.ReadText();
-  PutBack(earlier, services);
+bool SelectionCapture::Start(Done done) {
+  if (running()) return false;
+  // The timer comes first: a capture must not stop half-way with the clipboard changed.
+  timer_ = services_.timers.Every(waits_.poll, [this] { Advance(); });
+  if (!timer_) {
+    Report("no timer could be set; nothing was copied");
+    done(std::nullopt);
+    return true;
+  }
+  done_ = std::move(done);
+  taken_.reset();
+  // Ctrl+C sent while Alt is still down would reach the program as Ctrl+Alt+C.
+  Enter(Step::KeysHeld, waits_.key_release);
+  Advance();
+  return true;
+}
+
+void SelectionCapture::Enter(Step step, std::chrono::milliseconds wait) {
+  step_ = step;
+  deadline_ = services_.clock.Now() + wait;
+}
+
+void SelectionCapture::Advance() {
+  for (bool moved = true; moved;) {
+    switch (step_) {
+      case Step::Idle: return;
+      case Step::KeysHeld: moved = KeysHeld(); break;
+      case Step::Keeping: moved = Keeping(); break;
+      case Step::Copying: moved = Copying(); break;
+      case Step::Reading: moved = Reading(); break;
+      case Step::Restoring: moved = Restoring(); break;
+    }
+  }
+}
+
+bool SelectionCapture::KeysHeld() {
+  if (!services_.keyboard.ModifiersDown()) {
+    Enter(Step::Keeping, waits_.clipboard_held);
+    return true;
+  }
+  if (!Overdue()) return false;
+  Report("the hotkey's keys were still held; nothing was copied");
+  Finish(std::nullopt);
+  return true;
+}
+
+bool SelectionCapture::Keeping() {
+  std::optional<ClipboardSnapshot> kept = services_.clipboard.Save(waits_.kept_limit);
+  if (!kept) {
+    if (!Overdue()) return false;
+    Report("another program held the clipboard; nothing was copied");
+    Finish(std::nullopt);
+    return true;
+  }
+  kept_ = std::move(*kept);
+  sequence_ = services_.clipboard.SequenceNumber();
+  if (!services_.keyboard.SendCopy()) {
+    Report("Ctrl+C could not be sent");
+    Finish(std::nullopt);
+    return true;
+  }
+  Enter(Step::Copying, waits_.copy);
+  return true;
+}
+
+bool SelectionCapture::Copying() {
+  if (services_.clipboard.SequenceNumber() != sequence_) {
+    Enter(Step::Reading, waits_.clipboard_held);
+    return true;
+  }
+  if (!Overdue()) return false;
+  // A program with nothing selected leaves the clipboard alone: nothing to put back.
+  Finish(std::nullopt);
+  return true;
+}
+
+bool SelectionCapture::Reading() {
+  const ClipboardRead copied = services_.clipboard.ReadText();
   switch (copied.content) {
+    case ClipboardContent::Unavailable:
+      if (!Overdue()) return false;
+      Report("another program held the clipboard; the selection could not be read");
+      break;
     case ClipboardContent::Text: {
       TakenSelection phrase = PhraseFromCopiedText(copied.text);
-      if (phrase.text.empty()) return std::nullopt;
-      return phrase;
+      if (!phrase.text.empty()) taken_ = std::move(phrase);
+      break;
     }
     case ClipboardContent::Other:
-      services.reports.Report(kWhere, "the selection is not text");
-      return std::nullopt;
-    case ClipboardContent::Unavailable:
-      services.reports.Report(kWhere, "another program held the clipboard; the selection "
-                                      "could not be read");
-      return std::nullopt;
+      Report("the selection is not text");
+      break;
     case ClipboardContent::Empty:
-      return std::nullopt;
+      break;
   }
-  return std::nullopt;
+  Enter(Step::Restoring, waits_.clipboard_held);
+  return true;
+}
+
+bool SelectionCapture::Restoring() {
+  switch (services_.clipboard.Restore(kept_)) {
+    case ClipboardAccess::Held:
+      if (!Overdue()) return false;
+      Report("another program held the clipboard; its earlier contents could not be put back");
+      break;
+    case ClipboardAccess::Failed:
+      Report("the clipboard's earlier contents could not all be put back");
+      break;
+    case ClipboardAccess::Done:
+      if (!kept_.lost.empty())
+        Report("the clipboard's earlier contents came back without " + Listed(kept_.lost));
+      break;
+  }
+  Finish(std::move(taken_));
+  return true;
+}
+
+void SelectionCapture::Finish(std::optional<TakenSelection> taken) {
+  step_ = Step::Idle;
+  timer_.reset();
+  kept_ = {};
+  taken_.reset();
+  // Idle before `done` runs: it may start the next capture.
+  const Done done = std::move(done_);
+  done_ = nullptr;
+  done(std::move(taken));
 }
 
 }  // namespace vexmira

@@ -6,10 +6,9 @@ from recorder_log import ENV_VAR as RECORDER_ENV_VAR, RecorderLog
 from waiting import DEFAULT_TIMEOUT, WaitTimeout, wait_until
 from wine import ROOT, Program, WinePrefix, windows_path
 from xwin import (Geometry, click, clipboard_text, find_windows, focus, geometry, is_visible,
-                  png_size, screen_size, screenshot, send_keys, send_keys_to_focus, settle,
-                  give_keyboard_to_pointer,
-                  type_text, wait_for_window, wait_until_hidden, window_name,
-                  windows_of_class)
+                  give_keyboard_to_pointer, key_down, key_up, png_size, screen_size, screenshot,
+                  send_keys, send_keys_to_focus, settle, type_text, wait_for_window,
+                  wait_until_hidden, window_name, windows_of_class)
 
 WIN_BUILD = ROOT / "build" / "win"
 VEXMIRA_EXE = ROOT / "dist" / "vexmira.exe"
@@ -22,10 +21,9 @@ __all__ = [
     "BASELINE_EXE", "DEFAULT_TIMEOUT", "E2ETestCase", "Geometry", "KEY_SINK_EXE", "Program",
     "RECORDER_ENV_VAR", "ROOT", "RecorderLog", "TOOLS", "VEXMIRA_EXE", "WaitTimeout",
     "WinePrefix", "click", "clipboard_text", "find_windows", "focus", "geometry", "is_visible",
-    "png_size", "screen_size", "screenshot", "send_keys", "send_keys_to_focus", "settle",
-    "give_keyboard_to_pointer",
-    "type_text", "wait_for_window", "wait_until", "wait_until_hidden",
-    "window_name", "windows_of_class", "windows_path",
+    "give_keyboard_to_pointer", "key_down", "key_up", "png_size", "screen_size", "screenshot",
+    "send_keys", "send_keys_to_focus", "settle", "type_text", "wait_for_window", "wait_until",
+    "wait_until_hidden", "window_name", "windows_of_class", "windows_path",
 ]
 
 

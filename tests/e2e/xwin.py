@@ -227,6 +227,17 @@ def send_keys_to_focus(*combos):
     _run("xdotool", "key", *combos)
 
 
+def key_down(*keys):
+    """Presses keys ("ctrl", "alt", "h") and keeps them down, as keyboard presses the X
+    server knows of, for the window with the X focus; key_up lets them go."""
+    _settle_keyboard()
+    _run("xdotool", "keydown", "+".join(keys))
+
+
+def key_up(*keys):
+    _run("xdotool", "keyup", "+".join(keys))
+
+
 def type_text(window, text):
     """Types text into the window's focused control; focus the window first."""
     _settle_keyboard(window)

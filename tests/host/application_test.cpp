@@ -42,7 +42,7 @@ class ApplicationTest : public ::testing::Test, protected testing::FakePlatform 
                    s.program_end,   s.launcher,    s.popup_menus, s.tray_icons,
                    s.activation,    s.file_dialogs, reports, s.environment,
                    s.questions,     s.files,       s.keyboard,    s.clock,
-                   s.keyboard_layout, program_windows} {}
+                   s.keyboard_layout, program_windows, s.timers} {}
     fake::FakeRegistry registry;
     fake::FakeSystemHotkeys hotkeys;
     fake::FakeFormBackend forms;
@@ -441,6 +441,7 @@ TEST_F(ApplicationTest, TheSelectionHotkeyOpensTheSearchWindowOrSearchesAtOnce) 
     const auto hit = fresh.hotkeys.Press(kCtrlAlt, 'H');
     ASSERT_TRUE(hit.has_value());
     fresh.program_windows.Send(hit->first, kWmHotkey, static_cast<std::uintptr_t>(hit->second));
+    timers.Advance(std::chrono::seconds(1));
     const Form& search = fresh.app.search().form();
     EXPECT_EQ(search.visible(), !at_once);
     if (at_once) {
@@ -450,8 +451,10 @@ TEST_F(ApplicationTest, TheSelectionHotkeyOpensTheSearchWindowOrSearchesAtOnce) 
       EXPECT_EQ(fresh.forms.Find(search.id())->Shown(SearchControl::Phrase).text, "selected words");
       EXPECT_TRUE(shell.requests.empty());
     }
-    // The earlier text is back; a search then puts its addresses there, as every search does.
+    // The earlier text is back, kept out of the clipboard history; a search then puts
+    // its addresses there, as every search does, for the user to paste.
     ASSERT_TRUE(clipboard.text.has_value());
+    EXPECT_EQ(clipboard.marked, !at_once);
     if (at_once)
       EXPECT_NE(clipboard.text->find("selected"), std::string::npos);
     else
@@ -469,14 +472,43 @@ TEST_F(ApplicationTest, HoldingTheSelectionHotkeyDownSearchesOnce) {
   ASSERT_FALSE(deliveries.empty());
   for (const auto& [window, id] : deliveries)
     program_windows.Send(window, kWmHotkey, static_cast<std::uintptr_t>(id));
+  timers.Advance(std::chrono::seconds(1));
   EXPECT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(keyboard.copies, 1);
 }
 
 TEST_F(ApplicationTest, TheSelectionHotkeyWithNothingSelectedOpensTheSearchWindowAsUsual) {
   app.Start();
   ASSERT_TRUE(Press(kCtrlAlt, 'H'));
+  EXPECT_FALSE(app.search().form().visible());  // not before the copy's wait is over
+  timers.Advance(std::chrono::seconds(1));
   EXPECT_TRUE(app.search().form().visible());
   EXPECT_EQ(app.search().form().caption(), "Vexmira search form");
+}
+
+// Windows documents SetClipboardData to fail after EmptyClipboard with no owner.
+TEST_F(ApplicationTest, TheProgramsWindowOwnsTheClipboardFromTheStart) {
+  EXPECT_EQ(clipboard.owner, 0u);
+  app.Start();
+  EXPECT_NE(app.window().id(), 0u);
+  EXPECT_EQ(clipboard.owner, app.window().id());
+}
+
+// The keys go on working while a selection is taken: Alt+I ends the program, and the
+// capture that ends afterwards puts the clipboard back but opens and searches nothing.
+TEST_F(ApplicationTest, AnEndAskedForWhileTheSelectionIsTakenWins) {
+  app.settings().Save("default", "selectionatonce", "1");
+  app.Start();
+  clipboard.text = "earlier";
+  keyboard.held_checks = 30;  // the user holds Ctrl+Alt a moment
+  keyboard.on_copy = [this] { clipboard.CopiedElsewhere("selected words"); };
+  ASSERT_TRUE(Press(kCtrlAlt, 'H'));
+  ASSERT_TRUE(Press(kAlt, 'I'));
+  EXPECT_TRUE(program_end.requested());
+  timers.Advance(std::chrono::seconds(2));
+  EXPECT_TRUE(shell.requests.empty());
+  EXPECT_FALSE(app.search().form().visible());
+  EXPECT_EQ(clipboard.text, std::optional<std::string>("earlier"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_reports.h"
 #include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_timers.h"
 #include "platform/fake/fake_tray_icons.h"
 #include "platform/fake/fake_window_activation.h"
 
@@ -51,11 +52,12 @@ struct FakePlatform {
   fake::FakeClock clock;
   fake::FakeKeyboardLayout keyboard_layout;
   fake::FakeProgramWindows program_windows;
+  fake::FakeTimers timers{clock};
   PlatformServices platform{registry,    module,     shell,         clipboard,    processes,
                             hotkeys,     forms,      message_boxes, program_end,  launcher,
                             menus,       tray_icons, activation,    file_dialogs, reports,
                             environment, questions,  files,         keyboard,     clock,
-                            keyboard_layout, program_windows};
+                            keyboard_layout, program_windows, timers};
 };
 
 }  // namespace vexmira::testing

@@ -25,9 +25,12 @@ struct NoShell : Shell {
   bool Execute(const ShellRequest&) override { return false; }
 };
 struct NoClipboard : Clipboard {
+  void SetOwner(WindowId) override {}
   bool SetText(const std::string&) override { return false; }
   ClipboardRead ReadText() override { return {ClipboardContent::Unavailable, {}}; }
   std::uint32_t SequenceNumber() override { return 0; }
+  std::optional<ClipboardSnapshot> Save(std::size_t) override { return std::nullopt; }
+  ClipboardAccess Restore(const ClipboardSnapshot&) override { return ClipboardAccess::Held; }
 };
 
 }  // namespace vexmira::testing

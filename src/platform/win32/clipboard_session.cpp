@@ -7,10 +7,10 @@ constexpr DWORD kRetryPauseMs = 10;
 
 }  // namespace
 
-ClipboardSession::ClipboardSession(std::chrono::milliseconds patience) {
+ClipboardSession::ClipboardSession(HWND owner, std::chrono::milliseconds patience) {
   const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(patience.count());
   for (;;) {
-    open_ = OpenClipboard(nullptr) != FALSE;
+    open_ = OpenClipboard(owner) != FALSE;
     if (open_ || GetTickCount64() >= deadline) return;
     Sleep(kRetryPauseMs);
   }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/win32/clipboard_formats.h"
 #include "platform/win32/clipboard_session.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/wide.h"
@@ -44,7 +45,7 @@ class LockedGlobal {
 bool Win32Clipboard::SetText(const std::string& text) {
   UniqueHGlobal memory = GlobalCopyOf(Wide(text));
   if (!memory) return false;
-  ClipboardSession session(patience_);
+  ClipboardSession session(owner_, patience_);
   if (!session.is_open() || !EmptyClipboard()) return false;
   if (SetClipboardData(CF_UNICODETEXT, memory.get()) == nullptr) return false;
   memory.release();  // the clipboard owns it now
@@ -52,7 +53,7 @@ bool Win32Clipboard::SetText(const std::string& text) {
 }
 
 ClipboardRead Win32Clipboard::ReadText() {
-  ClipboardSession session(patience_);
+  ClipboardSession session(owner_, std::chrono::milliseconds(0));
   if (!session.is_open()) return {ClipboardContent::Unavailable, {}};
   if (!IsClipboardFormatAvailable(CF_UNICODETEXT))
     return {CountClipboardFormats() == 0 ? ClipboardContent::Empty : ClipboardContent::Other, {}};
@@ -65,5 +66,21 @@ ClipboardRead Win32Clipboard::ReadText() {
 }
 
 std::uint32_t Win32Clipboard::SequenceNumber() { return GetClipboardSequenceNumber(); }
+
+std::optional<ClipboardSnapshot> Win32Clipboard::Save(std::size_t limit) {
+  ClipboardSession session(owner_, std::chrono::milliseconds(0));
+  if (!session.is_open()) return std::nullopt;
+  return KeepClipboardFormats(limit);
+}
+
+ClipboardAccess Win32Clipboard::Restore(const ClipboardSnapshot& snapshot) {
+  ClipboardSession session(owner_, std::chrono::milliseconds(0));
+  if (!session.is_open()) return ClipboardAccess::Held;
+  if (!EmptyClipboard()) return ClipboardAccess::Failed;
+  if (snapshot.formats.empty()) return ClipboardAccess::Done;
+  const bool placed = PlaceClipboardFormats(snapshot).empty();
+  const bool marked = MarkClipboardPrivate();
+  return placed && marked ? ClipboardAccess::Done : ClipboardAccess::Failed;
+}
 
 }  // namespace vexmira::win32

@@ -8,8 +8,4 @@ std::chrono::milliseconds Win32Clock::Now() {
   return std::chrono::milliseconds(GetTickCount64());
 }
 
-void Win32Clock::Sleep(std::chrono::milliseconds pause) {
-  ::Sleep(static_cast<DWORD>(pause.count()));
-}
-
 }  // namespace vexmira::win32
