@@ -156,7 +156,8 @@ TEST_F(WinFormFixture, ADpiChangeGivesTheControlsTheirNewFontsBeforeFreeingTheOl
   const struct {
     Control control;
     LONG new_height;
-  } watched[] = {{kName, -17}, {kGo, -24}, {kOption, -17}};
+  } watched[] = {{kLabel, -17}, {kName, -17}, {kOption, -17},
+                 {kItems, -17}, {kGo, -24},   {kAuto, -17}};  // every control but the line
   FontArrival arrivals[std::size(watched)];
   for (std::size_t i = 0; i < std::size(watched); ++i)
     ASSERT_TRUE(SetWindowSubclass(Child(form, watched[i].control), RecordFontArrival, kWatch,
