@@ -1,24 +1,40 @@
 #include "platform/form.h"
 
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/mnemonic.h"
 
 namespace vexmira {
 
 Form::Form(FormSpec spec, FormBackend& backend) : spec_(std::move(spec)), backend_(backend) {
-  CheckOrder(spec_);
+  CheckDeclaration(spec_);
   ResetToDesign();
 }
 
-void Form::CheckOrder(const FormSpec& spec) {
-  for (std::size_t i = 0; i < spec.controls.size(); ++i)
-    if (spec.controls[i].id.index != static_cast<int>(i))
+void Form::CheckDeclaration(const FormSpec& spec) {
+  const int count = static_cast<int>(spec.controls.size());
+  for (int i = 0; i < count; ++i) {
+    const ControlSpec& control = spec.controls[i];
+    const std::string row = " (row " + std::to_string(i) + ")";
+    if (control.id.index != i)
       throw std::logic_error("the controls of the " + spec.name +
-                             " are not declared in the order of their enum (row " +
-                             std::to_string(i) + ")");
+                             " are not declared in the order of their enum" + row);
+    const int target = control.label_for.index;
+    const bool is_label = control.kind == ControlKind::Label;
+    if (target != -1 && !is_label)
+      throw std::logic_error("only a label of the " + spec.name + " names a control" + row);
+    const bool has_letter = is_label && MnemonicOffset(std::string_view(control.text));
+    if (target == -1 && !has_letter) continue;
+    // Alt and the letter would lead nowhere, or to a control that cannot have the focus.
+    if (target < 0 || target >= count || !TakesFocus(spec.controls[target].kind))
+      throw std::logic_error("the label \"" + control.text + "\" of the " + spec.name +
+                             " names no control that takes the focus" + row);
+  }
 }
 
 void Form::Redeclare(FormSpec spec) {
-  CheckOrder(spec);
+  CheckDeclaration(spec);
   std::vector<ControlState> kept = std::move(state_);
   const std::vector<ControlSpec> old_controls = std::move(spec_.controls);
   const bool design_caption = caption_ == spec_.caption;
@@ -271,6 +287,11 @@ void Form::UserKeyDown(int control, int key_code, int shift_state) {
   if (found == on_key_down_.end() || !found->second) return;
   const KeyHandler handler = found->second;
   handler(key_code, shift_state);
+}
+
+bool Form::HasKeyHandler(int control) const {
+  const auto found = on_key_down_.find(control);
+  return found != on_key_down_.end() && found->second;
 }
 
 void Form::UserClosed() {

@@ -32,7 +32,8 @@ namespace vexmira {
 // box's click handler runs whenever its value or selection changes, by the user
 // or by code. Handlers stay set across loads. Controls are named through the
 // form's control enum (FormOf below), so a wrong name does not compile; a
-// declaration whose rows are not in that enum's order is refused at construction.
+// declaration whose rows are not in that enum's order, or with a label whose
+// underlined letter leads to no control that takes the focus, is refused.
 class Form : private FormEvents {
  public:
   using Handler = std::function<void()>;
@@ -100,6 +101,7 @@ class Form : private FormEvents {
   void UserEdited(int control, const std::string& text) override;
   void UserSelected(int control, int index) override;
   void UserKeyDown(int control, int key_code, int shift_state) override;
+  bool HasKeyHandler(int control) const override;
   void UserClosed() override;
   std::optional<std::intptr_t> Message(std::uint32_t message, std::uintptr_t wparam,
                                        std::intptr_t lparam) override;
@@ -110,7 +112,7 @@ class Form : private FormEvents {
   void Push(int control);
   void PushAll();
   void Redeclare(FormSpec spec);
-  static void CheckOrder(const FormSpec& spec);
+  static void CheckDeclaration(const FormSpec& spec);
   void RunClick(int control);
   void ChangeValue(int control, int value);
   void ChangeSelection(int control, int index);

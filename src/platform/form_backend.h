@@ -30,6 +30,9 @@ class FormEvents {
   virtual void UserEdited(int control, const std::string& text) = 0;
   virtual void UserSelected(int control, int index) = 0;  // list box
   virtual void UserKeyDown(int control, int key_code, int shift_state) = 0;
+  // A text box with a key-down handler takes Enter; in the others Enter is a
+  // dialog key (the default button).
+  virtual bool HasKeyHandler(int control) const = 0;
   virtual void UserClosed() = 0;  // the close box or Alt+F4
   // Every window message before the form's own handling; an answer ends it.
   virtual std::optional<std::intptr_t> Message(std::uint32_t message, std::uintptr_t wparam,

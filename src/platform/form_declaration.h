@@ -14,6 +14,12 @@ namespace vexmira {
 
 enum class ControlKind { Label, TextBox, Button, CheckBox, ListBox, Picture, Line };
 
+// The kinds a user can give the keyboard focus to (Tab, a click, a label's letter).
+constexpr bool TakesFocus(ControlKind kind) {
+  return kind == ControlKind::TextBox || kind == ControlKind::Button ||
+         kind == ControlKind::CheckBox || kind == ControlKind::ListBox;
+}
+
 struct FontSpec {
   std::string face = "MS Sans Serif";
   double points = 8.25;
@@ -59,6 +65,9 @@ struct ControlSpec {
   ControlKind kind = ControlKind::Label;
   ControlId id;
   std::string text;              // caption or initial text
+  // Label: the control its underlined letter (Alt+letter) gives the focus to.
+  // A label with such a letter must name one (see mnemonic.h); none: index -1.
+  ControlId label_for;
   TwipRect rect;                 // every kind but Line
   TwipPoint from, to;            // Line only
   std::optional<FontSpec> font;  // absent: the form's font

@@ -16,19 +16,20 @@ FormSpec EngineEditWindowSpec() {
       .icon_resource = IDI_VEXMIRA,
       .close_action = CloseAction::Unload,
   };
-  // Labels stand left of their boxes; the problem line sits above the buttons.
+  // Labels stand left of their boxes and name them: Alt and a label's letter
+  // reaches its box. The problem line sits above the buttons.
   spec.controls = {
-      {.kind = K::Label, .id = C::NameLabel, .text = "&Name:", .rect = {240, 255, 1215, 255},
-       .tab_index = 0},
+      {.kind = K::Label, .id = C::NameLabel, .text = "&Name:", .label_for = C::Name,
+       .rect = {240, 255, 1215, 255}, .tab_index = 0},
       {.kind = K::TextBox, .id = C::Name, .rect = {1560, 210, 5520, 315}, .tab_index = 1},
-      {.kind = K::Label, .id = C::TemplateLabel, .text = "&Address:", .rect = {240, 735, 1215, 255},
-       .tab_index = 2},
+      {.kind = K::Label, .id = C::TemplateLabel, .text = "&Address:", .label_for = C::Template,
+       .rect = {240, 735, 1215, 255}, .tab_index = 2},
       {.kind = K::TextBox, .id = C::Template, .rect = {1560, 690, 5520, 315}, .tab_index = 3},
       {.kind = K::Label, .id = C::TemplateHint,
        .text = "http:// or https://, with {q} or %s where the phrase goes",
        .rect = {1560, 1065, 5520, 255}, .tab_index = 4},
-      {.kind = K::Label, .id = C::KeywordLabel, .text = "&Keyword:", .rect = {240, 1515, 1215, 255},
-       .tab_index = 5},
+      {.kind = K::Label, .id = C::KeywordLabel, .text = "&Keyword:", .label_for = C::Keyword,
+       .rect = {240, 1515, 1215, 255}, .tab_index = 5},
       {.kind = K::TextBox, .id = C::Keyword, .rect = {1560, 1470, 1695, 315}, .tab_index = 6},
       {.kind = K::Label, .id = C::Problem, .rect = {240, 1950, 6840, 735}, .tab_index = 7},
       {.kind = K::Button, .id = C::Ok, .text = "OK", .rect = {4320, 2880, 1275, 375},

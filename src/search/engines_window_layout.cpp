@@ -25,7 +25,8 @@ FormSpec EnginesWindowSpec() {
                        .rect = {kColumn, 420 + row * 450, kWidth, kHeight}, .tab_index = tab};
   };
   spec.controls = {
-      {.kind = K::Label, .id = C::ListLabel, .text = "Your search engines, in the order they search:",
+      {.kind = K::Label, .id = C::ListLabel,
+       .text = "&Your search engines, in the order they search:", .label_for = C::List,
        .rect = {240, 120, 5175, 255}, .tab_index = 0},
       {.kind = K::ListBox, .id = C::List, .rect = {240, 420, 5175, 3240}, .tab_index = 1},
       button(C::Add, "&Add...", 0, 2),

@@ -227,6 +227,38 @@ class EditWithTheKeyboardTest(EnginesWindowCase):
             line(*SEEDED[0]), line("News", "https://news.example/?q={q}", "nw")], "the new engine stored")
 
 
+    def test_the_captions_letters_reach_their_boxes(self):
+        self.seed_engines(SEEDED[:1])
+        window = self.open_engines_window()
+        send_keys(window, "alt+a")
+        edit = wait_for_window(EDIT_CAPTION)
+        focus(edit)
+        click(edit, px(1560 + 200, self.dpi), px(210 + 150, self.dpi))
+        type_text(edit, "News")
+        # Alt and the underlined letter of "Keyword:", "Address:" and "Name:", out of the
+        # tab order; a box reached so has its text selected, so typing replaces it.
+        send_keys(edit, "alt+k")
+        type_text(edit, "nw")
+        send_keys(edit, "alt+a")
+        type_text(edit, "https://news.example/?q={q}")
+        send_keys(edit, "alt+n")
+        type_text(edit, "Daily")
+        send_keys(edit, "Return")
+        wait_until_hidden(edit)
+        wait_until(lambda: self.stored_engines() == [
+            line(*SEEDED[0]), line("Daily", "https://news.example/?q={q}", "nw")],
+            "the engine typed through the captions' letters")
+
+    def test_alt_y_takes_the_focus_back_to_the_list(self):
+        self.seed_engines(SEEDED[:3])
+        window = self.open_engines_window()
+        click(window, px(240 + 1000, self.dpi), px(420 + 90, self.dpi))  # the first entry
+        send_keys(window, "Tab")  # on to "Add..."
+        # "&Your search engines": back to the list, where Down picks the second entry.
+        send_keys(window, "alt+y", "Down", "alt+d")
+        wait_until(lambda: self.stored_engines() == [line(*SEEDED[i]) for i in (0, 2, 1)],
+                   "the second engine moved down")
+
     def test_try_opens_the_selected_template_for_a_sample_phrase(self):
         self.seed_engines(SEEDED[:3])
         window = self.open_engines_window()

@@ -258,6 +258,56 @@ TEST_F(FormFixture, ADeclarationOutOfItsEnumsOrderIsRefused) {
   EXPECT_THROW(SmallForm_(unnamed, backend), std::logic_error);
 }
 
+// A label's underlined letter gives the focus to the control the label names;
+// one that names none, or a control that cannot have the focus, is a slip in
+// the table that would leave Alt and the letter doing nothing.
+enum class Captioned { Caption, Box, Logo, Go };
+
+TEST_F(FormFixture, ALabelWithAnUnderlinedLetterMustNameAControlThatTakesTheFocus) {
+  using K = ControlKind;
+  const ControlId none;
+  ControlId out_of_range;
+  out_of_range.index = 9;
+  const struct {
+    const char* text;
+    ControlId label_for;
+    bool accepted;
+  } cases[] = {
+      {"&Name:", Captioned::Box, true},
+      {"&Name:", Captioned::Go, true},
+      {"&Name:", none, false},
+      {"&Name:", Captioned::Logo, false},     // a picture takes no focus
+      {"&Name:", Captioned::Caption, false},  // nor does the label itself
+      {"&Name:", out_of_range, false},
+      {"&&&Name:", none, false},  // an ampersand, then N underlined
+      {"Name:", none, true},
+      {"R&&D", none, true},    // a doubled & shows one and underlines nothing
+      {"Name&", none, true},   // nor does a lone & at the end
+      {"Name:", Captioned::Box, true},
+  };
+  for (const auto& c : cases) {
+    FormSpec spec{.name = "captioned window", .caption = "Captioned"};
+    spec.controls = {
+        {.kind = K::Label, .id = Captioned::Caption, .text = c.text, .label_for = c.label_for},
+        {.kind = K::TextBox, .id = Captioned::Box, .tab_index = 0},
+        {.kind = K::Picture, .id = Captioned::Logo},
+        {.kind = K::Button, .id = Captioned::Go, .text = "Go", .tab_index = 1},
+    };
+    if (c.accepted) {
+      EXPECT_NO_THROW(FormOf<Captioned>(spec, backend)) << c.text << " " << c.label_for.index;
+    } else {
+      EXPECT_THROW(FormOf<Captioned>(spec, backend), std::logic_error)
+          << c.text << " " << c.label_for.index;
+    }
+  }
+}
+
+TEST_F(FormFixture, OnlyALabelNamesAControl) {
+  FormSpec spec = SmallForm();
+  spec.controls[0].label_for = Small::Items;
+  EXPECT_THROW(SmallForm_(spec, backend), std::logic_error);
+}
+
 // A form whose rows follow data (the search window's user engine boxes) is
 // declared again at every load; what was set on the shared rows survives.
 FormSpec ReusedForm() {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/fake/fake_reports.h"
@@ -51,7 +52,7 @@ struct WinFormFixture : ::testing::Test {
   std::vector<std::string> events;
 
   static HWND Handle(const Form& form) { return reinterpret_cast<HWND>(form.id()); }
-  static HWND Child(const Form& form, Control control) { return ControlWindow(form.id(), control); }
+  static HWND Child(const Form& form, ControlId control) { return ControlWindow(form.id(), control); }
 
   static RECT RectInParent(HWND child) {
     RECT rect;
@@ -155,7 +156,8 @@ TEST_F(WinFormFixture, ADpiChangeGivesTheControlsTheirNewFontsBeforeFreeingTheOl
   const struct {
     Control control;
     LONG new_height;
-  } watched[] = {{kName, -17}, {kGo, -24}, {kOption, -17}};
+  } watched[] = {{kLabel, -17}, {kName, -17}, {kOption, -17},
+                 {kItems, -17}, {kGo, -24},   {kAuto, -17}};  // every control but the line
   FontArrival arrivals[std::size(watched)];
   for (std::size_t i = 0; i < std::size(watched); ++i)
     ASSERT_TRUE(SetWindowSubclass(Child(form, watched[i].control), RecordFontArrival, kWatch,
@@ -309,14 +311,103 @@ TEST_F(WinFormFixture, EnterInATextBoxReachesItsKeyDownHandlerThroughTheDialogKe
   EXPECT_TRUE(events.empty());
 }
 
-TEST_F(WinFormFixture, EnterOnACheckBoxPressesTheDefaultButton) {
+// A text box without a key handler leaves Enter to the dialog keys, as a check box does.
+TEST_F(WinFormFixture, EnterWhereNoHandlerTakesItPressesTheDefaultButtonOnce) {
+  for (Control focus : {kOption, kName}) {
+    TestFormOf form(TestForm(/*with_default_button=*/true), backend);
+    events.clear();
+    form.OnClick(kGo, [&] { events.push_back("go"); });
+    form.Show();
+    SetFocus(Child(form, focus));
+    PostMessageW(Child(form, focus), WM_KEYDOWN, VK_RETURN, 0);
+    DispatchPendingMessages();
+    EXPECT_EQ(events, std::vector<std::string>{"go"}) << "focus on control " << focus;
+  }
+}
+
+// What the dialog keys ask a text box before they take Enter from it.
+TEST_F(WinFormFixture, OnlyATextBoxWithAKeyHandlerAsksForEnter) {
   TestFormOf form(TestForm(/*with_default_button=*/true), backend);
-  form.OnClick(kGo, [&] { events.push_back("go"); });
   form.Show();
-  SetFocus(Child(form, kOption));
-  PostMessageW(Child(form, kOption), WM_KEYDOWN, VK_RETURN, 0);
-  DispatchPendingMessages();
-  EXPECT_EQ(events, std::vector<std::string>{"go"});
+  const HWND edit = Child(form, kName);
+  auto asks_for = [edit](WPARAM key) {
+    MSG pending{edit, WM_KEYDOWN, key, 0, 0, {}};
+    return (SendMessageW(edit, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&pending)) &
+            DLGC_WANTMESSAGE) != 0;
+  };
+  EXPECT_FALSE(asks_for(VK_RETURN));
+  form.OnKeyDown(kName, [](int, int) {});
+  EXPECT_TRUE(asks_for(VK_RETURN));
+  EXPECT_FALSE(asks_for(VK_TAB));
+  form.OnKeyDown(kName, nullptr);
+  EXPECT_FALSE(asks_for(VK_RETURN));
+}
+
+// Labels are made after the controls that take the focus, and dialog
+// navigation alone would send a label's letter to the control after it.
+enum Labelled { kBoxLabel, kBox, kOther, kListLabel, kList, kOk };
+using LabelledFormOf = FormOf<Labelled>;
+
+FormSpec LabelledForm() {
+  using K = ControlKind;
+  FormSpec spec{.name = "labelled window", .caption = "Labels under test", .client_width = 4000,
+                .client_height = 3000};
+  spec.controls = {
+      {.kind = K::Label, .id = kBoxLabel, .text = "&Name:", .label_for = kBox,
+       .rect = {120, 120, 900, 255}},
+      {.kind = K::TextBox, .id = kBox, .text = "abc", .rect = {1080, 120, 1500, 285},
+       .tab_index = 0},
+      {.kind = K::TextBox, .id = kOther, .text = "xyz", .rect = {1080, 600, 1500, 285},
+       .tab_index = 1},
+      {.kind = K::Label, .id = kListLabel, .text = "R&&D &items", .label_for = kList,
+       .rect = {120, 1000, 900, 255}},
+      {.kind = K::ListBox, .id = kList, .rect = {1080, 1000, 1500, 900}, .tab_index = 2},
+      {.kind = K::Button, .id = kOk, .text = "OK", .rect = {2700, 2400, 900, 375},
+       .tab_index = 3},
+  };
+  return spec;
+}
+
+TEST_F(WinFormFixture, ALabelsLetterGivesTheFocusToTheControlItNames) {
+  constexpr LPARAM kAltDown = 1 | (1 << 29);
+  const struct {
+    const char* what;
+    Labelled focus;
+    UINT message;
+    wchar_t letter;
+    Labelled focused;
+    bool list_enabled = true;
+  } cases[] = {
+      {"Alt+N from another box", kOther, WM_SYSCHAR, L'n', kBox},
+      {"Alt+I, after a doubled &", kOther, WM_SYSCHAR, L'I', kList},
+      {"Alt+N from the list", kList, WM_SYSCHAR, L'N', kBox},
+      {"N alone on a button", kOk, WM_CHAR, L'n', kBox},
+      {"N alone in a box is typed", kOther, WM_CHAR, L'n', kOther},
+      {"D is no label's letter", kOther, WM_SYSCHAR, L'd', kOther},
+      {"Alt+I to a disabled list", kOther, WM_SYSCHAR, L'i', kOther, false},
+  };
+  LabelledFormOf form(LabelledForm(), backend);
+  form.Show();
+  for (const auto& c : cases) {
+    form.SetText(kOther, "xyz");
+    form.SetEnabled(kList, c.list_enabled);
+    SendMessageW(Child(form, kOther), EM_SETSEL, 3, 3);
+    SendMessageW(Child(form, kBox), EM_SETSEL, 0, 0);
+    const HWND from = ControlWindow(form.id(), c.focus);
+    SetFocus(from);
+    PostMessageW(from, c.message, c.letter, c.message == WM_SYSCHAR ? kAltDown : 1);
+    DispatchPendingMessages();
+    EXPECT_EQ(GetFocus(), ControlWindow(form.id(), c.focused)) << c.what;
+    // A box reached so has its whole text selected, as after Tab.
+    if (c.focused == kBox) {
+      DWORD start = 9, end = 9;
+      SendMessageW(Child(form, kBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+      EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{0}, DWORD{3})) << c.what;
+    }
+    const std::string typed = c.message == WM_CHAR && c.focused == kOther ? "xyzn" : "xyz";
+    EXPECT_EQ(form.Text(kOther), typed) << c.what;
+  }
 }
 
 TEST_F(WinFormFixture, UnloadDestroysTheWindowAndALaterLoadMakesANewOne) {

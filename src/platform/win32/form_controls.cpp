@@ -6,15 +6,6 @@
 #include "platform/win32/wide.h"
 
 namespace vexmira::win32 {
-namespace {
-
-bool TakesFocus(ControlKind kind) {
-  return kind == ControlKind::TextBox || kind == ControlKind::Button ||
-         kind == ControlKind::CheckBox || kind == ControlKind::ListBox;
-}
-
-}  // namespace
-
 // Siblings are stacked and tabbed in creation order: first the controls that
 // take the focus, by tab index; then pictures; labels last, under the rest.
 std::vector<int> CreationOrder(const FormSpec& spec) {

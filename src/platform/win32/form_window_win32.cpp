@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
+#include "platform/mnemonic.h"
 #include "platform/win32/form_controls.h"
 #include "platform/win32/wide.h"
 
@@ -21,6 +23,12 @@ namespace {
 constexpr UINT kBury = WM_APP + 0x42;
 
 constexpr UINT_PTR kEditSubclassId = 1;
+
+wchar_t UpperCase(wchar_t letter) {
+  wchar_t text[] = {letter, L'\0'};
+  CharUpperBuffW(text, 1);
+  return text[0];
+}
 
 int ShiftState() {
   int state = 0;
@@ -574,6 +582,46 @@ void Win32FormWindow::ReportFailure(const std::string& while_handling) {
   backend_.reports().Report(spec_.name, "handling " + while_handling + " failed: " + what);
 }
 
+bool Win32FormWindow::TakeLabelMnemonic(HWND window, const MSG& message) {
+  if (message.message != WM_SYSCHAR && message.message != WM_CHAR) return false;
+  auto* self = reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr || self->detached_ || !self->controls_built_) return false;
+  // A letter without Alt is a mnemonic only where the focus takes no characters,
+  // as in dialogs: in a text box it is typed.
+  if (message.message == WM_CHAR &&
+      (SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
+                    reinterpret_cast<LPARAM>(&message)) &
+       (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) != 0)
+    return false;
+  return self->FocusLabelled(static_cast<wchar_t>(message.wParam));
+}
+
+// Dialog navigation gives a label's letter to the control after the label in
+// the z-order, which is not the labelled one: labels are made after every
+// control that takes the focus (see CreationOrder).
+bool Win32FormWindow::FocusLabelled(wchar_t letter) {
+  const wchar_t wanted = UpperCase(letter);
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const HWND label = controls_[i];
+    if (spec_.controls[i].kind != ControlKind::Label || label == nullptr) continue;
+    if (!IsWindowVisible(label) || !IsWindowEnabled(label)) continue;
+    const std::wstring text = Wide(WindowText(label));
+    const std::optional<std::size_t> at = MnemonicOffset(std::wstring_view(text));
+    if (!at || UpperCase(text[*at]) != wanted) continue;
+    const int target = spec_.controls[i].label_for.index;
+    if (target < 0) continue;  // a letter set by code names nothing
+    const HWND control = controls_[target];
+    // A disabled control takes no focus, and the letter belongs to the label.
+    if (control == nullptr || !IsWindowEnabled(control)) return true;
+    // As Tab does: typing replaces a box's text.
+    if (spec_.controls[target].kind == ControlKind::TextBox)
+      SendMessageW(control, EM_SETSEL, 0, -1);
+    SetFocus(control);
+    return true;
+  }
+  return false;
+}
+
 LRESULT CALLBACK Win32FormWindow::EditProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                            UINT_PTR, DWORD_PTR data) {
   auto* self = reinterpret_cast<Win32FormWindow*>(data);
@@ -581,8 +629,11 @@ LRESULT CALLBACK Win32FormWindow::EditProc(HWND edit, UINT message, WPARAM wpara
     case WM_GETDLGCODE: {
       LRESULT code = DefSubclassProc(edit, message, wparam, lparam);
       const MSG* pending = reinterpret_cast<const MSG*>(lparam);
-      // Enter reaches the text box's key-down handler instead of the dialog keys.
-      if (pending != nullptr && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN)
+      // Enter reaches a text box's key-down handler instead of the dialog keys;
+      // a box without one leaves it to them, so it presses the default button.
+      const int index = static_cast<int>(GetDlgCtrlID(edit)) - kFirstControlId;
+      if (pending != nullptr && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN &&
+          !self->detached_ && self->events_.HasKeyHandler(index))
         code |= DLGC_WANTMESSAGE;
       return code;
     }

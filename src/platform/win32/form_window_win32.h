@@ -40,6 +40,9 @@ class Win32FormWindow : public FormWindow {
   bool Detach();
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  // A typed letter that is a label's underlined one, for a form window:
+  // gives the focus to the control the label names. False when it is none.
+  static bool TakeLabelMnemonic(HWND window, const MSG& message);
 
  private:
   // Ends a call of its procedures; the last one of a detached window has it buried.
@@ -51,6 +54,7 @@ class Win32FormWindow : public FormWindow {
   LRESULT Activated(UINT message, WPARAM wparam, LPARAM lparam);
   void DpiChanged(UINT dpi, const RECT& suggested);
   LRESULT DefaultButtonId();
+  bool FocusLabelled(wchar_t letter);
   void SetUpFrame();
   void MakeControls();
   void CreateControls();

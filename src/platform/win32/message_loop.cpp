@@ -1,12 +1,16 @@
 #include "platform/win32/message_loop.h"
 
+#include "platform/win32/form_window_win32.h"
 #include "platform/win32/forms_win32.h"
 
 namespace vexmira::win32 {
 
 void DispatchLoopMessage(MSG& message) {
   const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (root != nullptr && IsFormWindow(root) && IsDialogMessageW(root, &message)) return;
+  // A label's letter first: dialog navigation would send it to the wrong control.
+  if (root != nullptr && IsFormWindow(root) &&
+      (Win32FormWindow::TakeLabelMnemonic(root, message) || IsDialogMessageW(root, &message)))
+    return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }
