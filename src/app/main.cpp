@@ -51,6 +51,17 @@ std::vector<std::string> ProgramArguments() {
 
 }  // namespace
 
+#if defined(__GLIBCXX__)
+// The runtime's default handler for an uncaught exception prints the type's
+// demangled name to standard error, which a program without a console does not
+// have; it links in the demangler and a printf, 45 KiB that made up a tenth of
+// the program and a page block of its idle memory. Defining it here keeps the
+// runtime's copy out of the link.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx
+#endif
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   using namespace vexmira;
   using namespace vexmira::win32;
