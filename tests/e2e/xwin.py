@@ -80,7 +80,24 @@ def wait_for_window(name, visible=True, pid=None, timeout=DEFAULT_TIMEOUT):
             raise WaitTimeout(f"the program (pid {pid}) ended before {what} showed")
         return windows
 
-    return wait_until(found, what, timeout)[0]
+    try:
+        return wait_until(found, what, timeout)[0]
+    except WaitTimeout as timeout_error:
+        if pid is None:
+            raise
+        shot = screenshot(f"timeout-{pid}-{re.sub(r'[^A-Za-z0-9]+', '-', name)}")
+        raise WaitTimeout(f"{timeout_error}; the program's windows then: "
+                          f"{_windows_of(pid) or 'none'}; the screen: {shot}") from None
+
+
+def _windows_of(pid):
+    """The program's X windows as "id 'name' shown|hidden", for a failed wait to say."""
+    done = _run("xdotool", "search", "--all", "--pid", pid, "--name", ".*", check=False)
+    described = []
+    for window in (int(line) for line in done.stdout.split()):
+        name = _run("xdotool", "getwindowname", window, check=False).stdout.rstrip("\n")
+        described.append(f"{window} {name!r} {'shown' if is_visible(window) else 'hidden'}")
+    return ", ".join(described)
 
 
 def is_visible(window):
