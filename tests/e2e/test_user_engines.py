@@ -199,7 +199,9 @@ class EnginesWindowLookAt144DpiTest(EnginesWindowLookTest):
 
 
 class EditWithTheKeyboardTest(EnginesWindowCase):
-    def test_the_form_says_what_is_wrong_and_stores_only_a_valid_engine(self):
+    def add_engine_named(self, name):
+        """Opens the engine window for a new engine over one seeded engine and types the
+        name; answers the engine window."""
         self.seed_engines(SEEDED[:1])
         window = self.open_engines_window()
         send_keys(window, "alt+a")
@@ -207,7 +209,11 @@ class EditWithTheKeyboardTest(EnginesWindowCase):
         focus(edit)
         # Into the name box by a click: the first key sent to a new window may be lost.
         click(edit, px(1560 + 200, self.dpi), px(210 + 150, self.dpi))
-        type_text(edit, "News")
+        type_text(edit, name)
+        return edit
+
+    def test_the_form_says_what_is_wrong_and_stores_only_a_valid_engine(self):
+        edit = self.add_engine_named("News")
         send_keys(edit, "Tab")
         # An address that tries to bring a browser option along.
         type_text(edit, "https://news.example/?q={q} --incognito")
@@ -226,15 +232,8 @@ class EditWithTheKeyboardTest(EnginesWindowCase):
         wait_until(lambda: self.stored_engines() == [
             line(*SEEDED[0]), line("News", "https://news.example/?q={q}", "nw")], "the new engine stored")
 
-
     def test_the_captions_letters_reach_their_boxes(self):
-        self.seed_engines(SEEDED[:1])
-        window = self.open_engines_window()
-        send_keys(window, "alt+a")
-        edit = wait_for_window(EDIT_CAPTION)
-        focus(edit)
-        click(edit, px(1560 + 200, self.dpi), px(210 + 150, self.dpi))
-        type_text(edit, "News")
+        edit = self.add_engine_named("News")
         # Alt and the underlined letter of "Keyword:", "Address:" and "Name:", out of the
         # tab order; a box reached so has its text selected, so typing replaces it.
         send_keys(edit, "alt+k")
