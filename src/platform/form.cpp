@@ -95,6 +95,10 @@ void Form::OnChange(ControlId control, Handler handler) {
   on_change_[IndexOfKind(control, ControlKind::TextBox)] = std::move(handler);
 }
 
+void Form::TakeEscapeWhile(ControlId control, std::function<bool()> wanted) {
+  escape_wanted_[IndexOfKind(control, ControlKind::TextBox)] = std::move(wanted);
+}
+
 void Form::Load() {
   if (window_ != nullptr) return;
   const std::optional<FormSpec> parked_spec =
@@ -150,6 +154,13 @@ void Form::Show() {
   if (window_ != nullptr) window_->SetVisible(true);
 }
 
+void Form::ShowUnder(const Form& anchor, ControlId control, int client_height) {
+  if (anchor.window_ == nullptr) return;
+  const WindowId handle = anchor.window_->ControlHandle(anchor.IndexOf(control));
+  Load();
+  if (window_ != nullptr) window_->ShowUnder(handle, client_height);
+}
+
 void Form::Hide() {
   if (window_ != nullptr) window_->SetVisible(false);
 }
@@ -186,11 +197,21 @@ void Form::SetText(ControlId control, const std::string& text) {
 }
 
 int Form::Value(ControlId control) const {
-  return state_[IndexOfKind(control, ControlKind::CheckBox)].value;
+  const int index = IndexOf(control);
+  if (spec_.controls[index].kind != ControlKind::Label) IndexOfKind(control, ControlKind::CheckBox);
+  return state_[index].value;
 }
 
 void Form::SetValue(ControlId control, int value) {
-  ChangeValue(IndexOfKind(control, ControlKind::CheckBox), value);
+  const int index = IndexOf(control);
+  if (spec_.controls[index].kind != ControlKind::Label) {
+    ChangeValue(IndexOfKind(control, ControlKind::CheckBox), value);
+    return;
+  }
+  if (value < 0 || value > 1)
+    throw std::out_of_range("a label's value is 0 or 1, not " + std::to_string(value));
+  state_[index].value = value;
+  Push(index);
 }
 
 const std::vector<std::string>& Form::Entries(ControlId control) const {
@@ -289,9 +310,13 @@ void Form::UserKeyDown(int control, int key_code, int shift_state) {
   handler(key_code, shift_state);
 }
 
-bool Form::HasKeyHandler(int control) const {
-  const auto found = on_key_down_.find(control);
-  return found != on_key_down_.end() && found->second;
+bool Form::TakesKey(int control, int key_code) const {
+  const auto handler = on_key_down_.find(control);
+  if (handler == on_key_down_.end() || !handler->second) return false;
+  if (key_code == kKeyReturn) return true;
+  if (key_code != kKeyEscape) return false;
+  const auto wanted = escape_wanted_.find(control);
+  return wanted != escape_wanted_.end() && wanted->second && wanted->second();
 }
 
 void Form::UserClosed() {
@@ -304,6 +329,18 @@ void Form::UserClosed() {
     Hide();
   else
     Unload();
+}
+
+void Form::UserDeactivated() {
+  if (!on_deactivate_) return;
+  const Handler handler = on_deactivate_;
+  handler();
+}
+
+void Form::UserMoved() {
+  if (!on_move_) return;
+  const Handler handler = on_move_;
+  handler();
 }
 
 std::optional<std::intptr_t> Form::Message(std::uint32_t message, std::uintptr_t wparam,

@@ -179,6 +179,23 @@ TEST_F(FormFixture, KeyDownReachesTheTextBoxHandlerWithTheShiftState) {
   EXPECT_EQ(events, std::vector<std::string>{"13/6"});
 }
 
+// Esc is a dialog key (the cancel button) unless the box takes it at that moment.
+TEST_F(FormFixture, EscReachesATextBoxOnlyWhileItTakesIt) {
+  FormSpec spec = SmallForm();
+  spec.controls[static_cast<int>(Small::Go)].cancel_button = true;
+  SmallForm_ form(spec, backend);
+  bool taking = false;
+  form.OnKeyDown(Small::Name, [&](int key, int) { events.push_back("key " + std::to_string(key)); });
+  form.OnClick(Small::Go, [&] { events.push_back("cancel"); });
+  form.TakeEscapeWhile(Small::Name, [&] { return taking; });
+  form.Show();
+  WindowOf(form).PressKey(Small::Name, kKeyEscape);
+  taking = true;
+  WindowOf(form).PressKey(Small::Name, kKeyEscape);
+  EXPECT_EQ(events, (std::vector<std::string>{"cancel", "key 27"}));
+  EXPECT_THROW(form.TakeEscapeWhile(Small::Go, [] { return true; }), std::invalid_argument);
+}
+
 TEST_F(FormFixture, ChangeHandlerSeesEachUserEditWithTheNewText) {
   SmallForm_ form(SmallForm(), backend);
   form.OnChange(Small::Name, [&] { events.push_back(form.Text(Small::Name)); });

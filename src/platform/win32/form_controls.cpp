@@ -28,7 +28,10 @@ std::optional<ControlClass> ClassOf(const ControlSpec& control) {
   constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   switch (control.kind) {
     case ControlKind::Label:
-      return ControlClass{L"STATIC", kChild | SS_LEFT | SS_NOTIFY, 0};
+      return ControlClass{L"STATIC",
+                          kChild | SS_LEFT | SS_NOTIFY |
+                              (control.literal_text ? SS_NOPREFIX | SS_ENDELLIPSIS : 0),
+                          0};
     case ControlKind::TextBox:
       return ControlClass{L"EDIT", kChild | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
                           WS_EX_CLIENTEDGE};
