@@ -28,9 +28,22 @@ SearchWindow::SearchWindow(FormBackend& forms, SearchServices& services,
       on_picture_click_(std::move(on_picture_click)),
       on_browser_not_started_(std::move(on_browser_not_started)),
       form_(SearchWindowSpec(), forms),
-      history_(services.settings, services.reports) {
+      history_(services.settings, services.reports),
+      suggestions_(forms, form_, SearchControl::Phrase,
+                   SearchWindowSpec().controls[static_cast<int>(SearchControl::Phrase)].rect.width,
+                   history_, [this](const std::string& phrase) {
+                     form_.SetText(SearchControl::Phrase, phrase);
+                     SearchClick();
+                   }) {
   form_.OnDeclare([this] { return Declaration(); });
   form_.OnLoad([this] { LoadSteps(); });
+  // The list belongs to the box: it goes when the window does or moves away.
+  form_.OnUnload([this] { suggestions_.Close(); });
+  form_.OnDeactivate([this] { suggestions_.Close(); });
+  form_.OnMove([this] { suggestions_.Close(); });
+  form_.OnChange(SearchControl::Phrase,
+                 [this] { suggestions_.Typed(form_.Text(SearchControl::Phrase)); });
+  form_.TakeEscapeWhile(SearchControl::Phrase, [this] { return suggestions_.open(); });
   form_.OnClick(SearchControl::Go, [this] { SearchClick(); });
   form_.OnKeyDown(SearchControl::Phrase,
                   [this](int key_code, int shift_state) { KeyDown(key_code, shift_state); });
@@ -55,6 +68,7 @@ std::vector<bool> SearchWindow::UserTicks() const {
 
 void SearchWindow::LoadSteps() {
   walk_.Reset();
+  suggestions_.HistoryChanged();
   SettingsStore& store = services_.settings;
   const std::string remember = store.Read(settings::kRemember, settings::kRememberFlag);
   if (WholeNumberOf(remember) == 1) {
@@ -91,6 +105,7 @@ void SearchWindow::StoreOptions() {
 }
 
 void SearchWindow::SearchClick() {
+  suggestions_.Close();
   StoreOptions();
 
   SearchRequest request;
@@ -114,6 +129,7 @@ void SearchWindow::SearchClick() {
   services_.settings.Save(settings::kDefault, settings::kRan, form_.Text(SearchControl::Counter));
   // After the browser's start, which the user waits for.
   history_.Add(request.phrase);
+  suggestions_.HistoryChanged();
   walk_.Reset();
 }
 
@@ -144,7 +160,10 @@ void SearchWindow::EnginesChanged() {
   if (visible) form_.Show();
 }
 
-void SearchWindow::KeyDown(int key_code, int) {
+void SearchWindow::KeyDown(int key_code, int shift_state) {
+  const PhraseSuggestions::KeyOutcome listed = suggestions_.KeyDown(key_code, shift_state);
+  if (listed.show) form_.SetText(SearchControl::Phrase, *listed.show);
+  if (listed.taken) return;
   // Every Enter, with any modifiers, starts one search; the key is not swallowed.
   if (key_code == kKeyReturn) SearchClick();
   std::optional<std::string> recalled;

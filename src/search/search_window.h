@@ -11,6 +11,7 @@
 #include "search/search_dispatch.h"
 #include "search/search_window_layout.h"
 #include "search/user_engine.h"
+#include "suggestions/phrase_suggestions.h"
 
 namespace vexmira {
 
@@ -28,6 +29,9 @@ class SearchWindow {
 
   SearchWindow(FormBackend& forms, SearchServices& services, PictureClick on_picture_click = {},
                BrowserNotStarted on_browser_not_started = {});
+
+  // The list of suggestions under the phrase box.
+  PhraseSuggestions& suggestions() { return suggestions_; }
 
   // Show, Hide, Unload, id() and the controls. Closing the window unloads it;
   // its window is kept hidden and serves the next showing.
@@ -62,6 +66,7 @@ class SearchWindow {
   StoredEngines user_engines_;
   PhraseHistory history_;
   HistoryWalk walk_;
+  PhraseSuggestions suggestions_;
 };
 
 }  // namespace vexmira
