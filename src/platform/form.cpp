@@ -76,6 +76,13 @@ int Form::IndexOf(ControlId control) const {
   return control.index;
 }
 
+int Form::IndexOfList(ControlId control) const {
+  const int index = IndexOf(control);
+  if (!HasEntries(spec_.controls[index].kind))
+    throw std::invalid_argument(Describe(index) + " has no entries");
+  return index;
+}
+
 int Form::IndexOfKind(ControlId control, ControlKind kind) const {
   const int index = IndexOf(control);
   if (spec_.controls[index].kind != kind)
@@ -215,28 +222,28 @@ void Form::SetValue(ControlId control, int value) {
 }
 
 const std::vector<std::string>& Form::Entries(ControlId control) const {
-  return state_[IndexOfKind(control, ControlKind::ListBox)].entries;
+  return state_[IndexOfList(control)].entries;
 }
 
 void Form::AddEntry(ControlId control, const std::string& text) {
-  const int index = IndexOfKind(control, ControlKind::ListBox);
+  const int index = IndexOfList(control);
   state_[index].entries.push_back(text);
   Push(index);
 }
 
 void Form::ClearEntries(ControlId control) {
-  const int index = IndexOfKind(control, ControlKind::ListBox);
+  const int index = IndexOfList(control);
   state_[index].entries.clear();
   state_[index].selected = -1;
   Push(index);
 }
 
 int Form::Selected(ControlId control) const {
-  return state_[IndexOfKind(control, ControlKind::ListBox)].selected;
+  return state_[IndexOfList(control)].selected;
 }
 
 void Form::SetSelected(ControlId control, int index) {
-  const int list = IndexOfKind(control, ControlKind::ListBox);
+  const int list = IndexOfList(control);
   const int count = static_cast<int>(state_[list].entries.size());
   if (index < -1 || index >= count)
     throw std::out_of_range(Describe(list) + " has no entry " + std::to_string(index));

@@ -95,7 +95,7 @@ class Form : private FormEvents {
   // chosen row of a list (no click handler runs for a label's value).
   int Value(ControlId control) const;
   void SetValue(ControlId control, int value);
-  // List box.
+  // List box and drop-down list.
   const std::vector<std::string>& Entries(ControlId control) const;
   void AddEntry(ControlId control, const std::string& text);
   void ClearEntries(ControlId control);
@@ -132,6 +132,7 @@ class Form : private FormEvents {
   void ChangeSelection(int control, int index);
   int IndexOf(ControlId control) const;
   int IndexOfKind(ControlId control, ControlKind kind) const;
+  int IndexOfList(ControlId control) const;  // a list box or a drop-down list
   std::string Describe(int control) const;
 
   FormSpec spec_;

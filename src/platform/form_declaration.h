@@ -12,12 +12,19 @@ namespace vexmira {
 // Positions are in twips (1440 to the inch, 15 to the pixel at 96 DPI),
 // relative to the top-left corner of the client area.
 
-enum class ControlKind { Label, TextBox, Button, CheckBox, ListBox, Picture, Line };
+// A drop-down list is a choice of one of its entries, shown closed in one line;
+// its rect's height is that of the open list.
+enum class ControlKind { Label, TextBox, Button, CheckBox, ListBox, Picture, Line, DropDownList };
+
+// The kinds whose entries and selection the form keeps.
+constexpr bool HasEntries(ControlKind kind) {
+  return kind == ControlKind::ListBox || kind == ControlKind::DropDownList;
+}
 
 // The kinds a user can give the keyboard focus to (Tab, a click, a label's letter).
 constexpr bool TakesFocus(ControlKind kind) {
   return kind == ControlKind::TextBox || kind == ControlKind::Button ||
-         kind == ControlKind::CheckBox || kind == ControlKind::ListBox;
+         kind == ControlKind::CheckBox || HasEntries(kind);
 }
 
 struct FontSpec {

@@ -149,23 +149,31 @@ TEST_F(FormFixture, CheckBoxClickHandlerRunsOnEveryChangeOfValue) {
   EXPECT_THROW(form.SetValue(Small::Option, 3), std::out_of_range);
 }
 
-TEST_F(FormFixture, ListBoxKeepsInsertionOrderAndRunsItsClickOnSelection) {
-  SmallForm_ form(SmallForm(), backend);
-  form.OnClick(Small::Items, [&] { events.push_back(std::to_string(form.Selected(Small::Items))); });
-  form.Show();
-  for (const char* entry : {"edge", "chrome", "firefox"}) form.AddEntry(Small::Items, entry);
-  EXPECT_EQ(form.Entries(Small::Items), (std::vector<std::string>{"edge", "chrome", "firefox"}));
-  EXPECT_EQ(form.Selected(Small::Items), -1);
+// A drop-down list keeps its entries and selection as a list box does.
+TEST_F(FormFixture, ListsKeepInsertionOrderAndRunTheirClickOnSelection) {
+  for (const ControlKind kind : {ControlKind::ListBox, ControlKind::DropDownList}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    events.clear();
+    FormSpec spec = SmallForm();
+    spec.controls[static_cast<int>(Small::Items)].kind = kind;
+    SmallForm_ form(spec, backend);
+    form.OnClick(Small::Items,
+                 [&] { events.push_back(std::to_string(form.Selected(Small::Items))); });
+    form.Show();
+    for (const char* entry : {"edge", "chrome", "firefox"}) form.AddEntry(Small::Items, entry);
+    EXPECT_EQ(form.Entries(Small::Items), (std::vector<std::string>{"edge", "chrome", "firefox"}));
+    EXPECT_EQ(form.Selected(Small::Items), -1);
 
-  WindowOf(form).Select(Small::Items, 2);
-  form.SetSelected(Small::Items, 0);
-  form.SetSelected(Small::Items, 0);
-  EXPECT_EQ(events, (std::vector<std::string>{"2", "0"}));
-  EXPECT_THROW(form.SetSelected(Small::Items, 3), std::out_of_range);
+    WindowOf(form).Select(Small::Items, 2);
+    form.SetSelected(Small::Items, 0);
+    form.SetSelected(Small::Items, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"2", "0"}));
+    EXPECT_THROW(form.SetSelected(Small::Items, 3), std::out_of_range);
 
-  form.ClearEntries(Small::Items);
-  EXPECT_EQ(form.Selected(Small::Items), -1);
-  EXPECT_TRUE(WindowOf(form).Shown(Small::Items).entries.empty());
+    form.ClearEntries(Small::Items);
+    EXPECT_EQ(form.Selected(Small::Items), -1);
+    EXPECT_TRUE(WindowOf(form).Shown(Small::Items).entries.empty());
+  }
 }
 
 TEST_F(FormFixture, KeyDownReachesTheTextBoxHandlerWithTheShiftState) {

@@ -91,7 +91,7 @@ void FakeFormWindow::Select(ControlId control, int index) {
   RequireVisible("select");
   const int list = Index(control);
   RequireEnabled(list);
-  if (controls_[list].kind != ControlKind::ListBox)
+  if (!HasEntries(controls_[list].kind))
     throw std::invalid_argument(Describe(list) + " is not a list box");
   events_.UserSelected(list, index);
 }

@@ -205,7 +205,8 @@ void Win32FormWindow::Fill(int index, const ControlState& state) {
       SendMessageW(child, BM_SETCHECK, static_cast<WPARAM>(state.value), 0);
       break;
     case ControlKind::ListBox:
-      FillList(child, state.entries, state.selected);
+    case ControlKind::DropDownList:
+      FillList(child, control.kind, state.entries, state.selected);
       break;
     case ControlKind::Label:
       label_values_[index] = state.value;
@@ -377,7 +378,7 @@ void Win32FormWindow::ShowEntries(int control, const std::vector<std::string>& e
     pending_[control].selected = selected;
     return;
   }
-  FillList(controls_[control], entries, selected);
+  FillList(controls_[control], spec_.controls[control].kind, entries, selected);
 }
 
 void Win32FormWindow::ShowSelection(int control, int selected) {
@@ -385,7 +386,7 @@ void Win32FormWindow::ShowSelection(int control, int selected) {
     pending_[control].selected = selected;
     return;
   }
-  SendMessageW(controls_[control], LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  SelectEntry(controls_[control], spec_.controls[control].kind, selected);
 }
 
 void Win32FormWindow::ShowEnabled(int control, bool enabled) {
@@ -469,6 +470,11 @@ LRESULT Win32FormWindow::HandleCommand(WPARAM wparam, LPARAM) {
       if (code == LBN_SELCHANGE)
         events_.UserSelected(index,
                              static_cast<int>(SendMessageW(controls_[index], LB_GETCURSEL, 0, 0)));
+      break;
+    case ControlKind::DropDownList:
+      if (code == CBN_SELCHANGE)
+        events_.UserSelected(index,
+                             static_cast<int>(SendMessageW(controls_[index], CB_GETCURSEL, 0, 0)));
       break;
     case ControlKind::Line:
       break;
