@@ -330,8 +330,9 @@ void Win32FormWindow::ShowText(int control, const std::string& text) {
   showing_text_ = true;
   SetWindowTextW(child, Wide(text).c_str());
   showing_text_ = false;
-  // Typing goes on after a text the program put in a box.
-  if (spec_.controls[control].kind == ControlKind::TextBox)
+  // Typing goes on after a text the program put in a box the user sees; a
+  // hidden window's boxes stay as a new window's would be.
+  if (spec_.controls[control].kind == ControlKind::TextBox && IsWindowVisible(hwnd_))
     SendMessageW(child, EM_SETSEL, GetWindowTextLengthW(child), GetWindowTextLengthW(child));
   // A label's size or wrapping follows its text; nothing else moves.
   if (spec_.controls[control].kind == ControlKind::Label) {
