@@ -421,7 +421,7 @@ std::vector<Reply> FirstHeldBack(std::chrono::milliseconds delay) {
 }
 
 TEST(WinHttpRequests, ANewerRequestCancelsTheOlderOne) {
-  LoopbackServer server(FirstHeldBack(4000ms));
+  LoopbackServer server(FirstHeldBack(1000ms));
   fake::FakeReports reports;
   WinHttpRequests requests(kUserAgent, reports);
   Answers answers;
@@ -437,7 +437,7 @@ TEST(WinHttpRequests, ANewerRequestCancelsTheOlderOne) {
 }
 
 TEST(WinHttpRequests, ACancelledRequestIsNeverAnswered) {
-  LoopbackServer server(FirstHeldBack(4000ms));
+  LoopbackServer server(FirstHeldBack(1000ms));
   fake::FakeReports reports;
   WinHttpRequests requests(kUserAgent, reports);
   Answers answers;
@@ -457,7 +457,7 @@ TEST(WinHttpRequests, ACancelledRequestIsNeverAnswered) {
 }
 
 TEST(WinHttpRequests, DestroyingTheObjectDuringARequestIsQuickAndAnswersNothing) {
-  LoopbackServer server(FirstHeldBack(4000ms));
+  LoopbackServer server(FirstHeldBack(1000ms));
   fake::FakeReports reports;
   auto requests = std::make_unique<WinHttpRequests>(kUserAgent, reports);
   Answers answers;
