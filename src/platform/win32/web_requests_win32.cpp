@@ -231,6 +231,7 @@ const WinHttpRequests::Api* WinHttpRequests::LoadApi(std::string& why) {
   }
   // Kept loaded for the rest of the run (see the destructor), so the handle is let go.
   const HMODULE library = LoadSystemLibrary(L"winhttp.dll").release();
+  const DWORD load_error = GetLastError();
   auto api = std::make_shared<Api>();
   auto entry = [library](auto& function, const char* name) {
     using Function = std::remove_pointer_t<std::remove_reference_t<decltype(function)>>;
@@ -250,7 +251,7 @@ const WinHttpRequests::Api* WinHttpRequests::LoadApi(std::string& why) {
   entry(api->CloseHandle, "WinHttpCloseHandle");
   if (!api->complete()) {
     api_failed_ = true;
-    why = library == nullptr ? "winhttp.dll could not be loaded: " + SystemErrorText(GetLastError())
+    why = library == nullptr ? "winhttp.dll could not be loaded: " + SystemErrorText(load_error)
                              : std::string("winhttp.dll lacks a function it needs");
     reports_.Report("web requests", why);
     return nullptr;

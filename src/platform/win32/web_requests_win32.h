@@ -16,7 +16,8 @@ namespace vexmira::win32 {
 // a message-only window of this object, so `done` runs from the message loop
 // of the thread that made the object. Use it from that thread only.
 // WinHTTP is loaded on the first Get, so a program that never asks the web
-// never carries it. Set-up failures are reported and answered as Other.
+// never carries it. Set-up failures are reported and answered as Other; only
+// when its window could not be made is nothing answered, for want of a way.
 class WinHttpRequests : public WebRequests {
  public:
   // `user_agent` names the program in every request, e.g. "Vexmira/1.2".
