@@ -188,7 +188,7 @@ TEST_F(EnginesWindowFixture, TheEditFormTakesASuggestionAddressAndRefusesABadOne
     editor().Type(E::Suggestion, suggestion);
     Fill("News", "https://news.example/?q={q}", "n");
     EXPECT_EQ(window.edit_window().form().Text(E::Problem), problem);
-    EXPECT_TRUE(window.edit_window().form().visible());
+    ASSERT_TRUE(window.edit_window().form().visible());
   }
   EXPECT_EQ(Stored(), kThree);
 
