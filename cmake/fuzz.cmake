@@ -35,6 +35,7 @@ fuzz_target(engine_import_fuzz
 
 fuzz_target(user_engine_fuzz
   src/search/engine_keyword.cpp
+  src/search/suggestion_sources.cpp
   src/platform/fake/fake_registry.cpp
   tests/support/windows_arguments.cpp
   ${FUZZ_STORE_SOURCES})

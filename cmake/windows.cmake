@@ -78,7 +78,8 @@ file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 if(WIN_TEST_SOURCES)
   add_executable(win_tests ${WIN_TEST_SOURCES} ${TEST_SUPPORT_SOURCES} tests/win/test_resources.rc)
   target_include_directories(win_tests PRIVATE tests)
-  target_link_libraries(win_tests PRIVATE vexmira_win32 ${ON_USE_LIBS} GTest::gtest_main)
+  # Winsock for the web requests' loopback server; the program itself never links it.
+  target_link_libraries(win_tests PRIVATE vexmira_win32 ${ON_USE_LIBS} ws2_32 GTest::gtest_main)
   target_compile_definitions(win_tests PRIVATE VEXMIRA_TOOLS_DIR="${CMAKE_BINARY_DIR}/tools")
   # A test that hangs fails in two minutes instead of holding up the whole run.
   gtest_discover_tests(win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

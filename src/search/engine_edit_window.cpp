@@ -36,6 +36,7 @@ void EngineEditWindow::Open(const UserEngine& engine, Accept accept) {
   form_.SetText(C::Name, engine.name);
   form_.SetText(C::Template, engine.url_template);
   form_.SetText(C::Keyword, engine.keyword);
+  form_.SetText(C::Suggestion, engine.suggestion_template);
   form_.SetText(C::Problem, "");
   form_.Show();
 }
@@ -43,7 +44,7 @@ void EngineEditWindow::Open(const UserEngine& engine, Accept accept) {
 void EngineEditWindow::OkClick() {
   // Blanks around a field are a slip of the keyboard, not part of it.
   const UserEngine engine{Trimmed(form_.Text(C::Name)), Trimmed(form_.Text(C::Template)),
-                          Trimmed(form_.Text(C::Keyword))};
+                          Trimmed(form_.Text(C::Keyword)), Trimmed(form_.Text(C::Suggestion))};
   std::optional<std::string> problem = CheckUserEngine(engine);
   if (!problem && accept_) problem = accept_(engine);
   if (problem) {

@@ -12,8 +12,9 @@
 namespace vexmira {
 
 // The form that adds or edits one user engine. OK checks the name, the
-// address and the keyword, then asks the caller whether the engine fits its
-// list; the form closes only when both agree, and otherwise says what is wrong.
+// address, the keyword and the suggestion address (when one is given), then
+// asks the caller whether the engine fits its list; the form closes only when
+// both agree, and otherwise says what is wrong.
 class EngineEditWindow {
  public:
   // Nothing when the engine was taken, otherwise why not, as a sentence.

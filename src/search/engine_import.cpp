@@ -91,10 +91,12 @@ EngineImport ImportEngines(std::string_view bytes, const std::vector<UserEngine>
     const ParsedEngineLine parsed = ParseEngineLine(line);
     std::optional<std::string> reason = parsed.engine ? list.Add(*parsed.engine, number)
                                                       : std::optional<std::string>(parsed.error);
-    if (reason)
+    if (reason) {
       result.rejected.push_back({number, std::move(*reason)});
-    else
-      ++result.added;
+      return;
+    }
+    ++result.added;
+    if (!parsed.dropped.empty()) result.without_suggestions.push_back({number, parsed.dropped});
   });
   return result;
 }

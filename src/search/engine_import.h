@@ -29,6 +29,9 @@ struct EngineImport {
   std::vector<UserEngine> engines;
   std::size_t added = 0;
   std::vector<RejectedLine> rejected;
+  // Added lines whose suggestion template failed its checks: the engine came
+  // in without it, and the reason says why.
+  std::vector<RejectedLine> without_suggestions;
 };
 
 // Reads a file's bytes against the current list; nothing is stored, so the
@@ -37,7 +40,8 @@ struct EngineImport {
 // valid UTF-8. Otherwise every line that is not a comment or blank is parsed
 // and checked; a line is rejected, with its number and reason, when it does not
 // parse, when its name (case-insensitively) or keyword is already in the list
-// or earlier in the file, or when the list already holds kMaxUserEngines.
+// or earlier in the file, or when the list already holds kMaxUserEngines. A
+// bad suggestion template alone rejects no line (see without_suggestions).
 EngineImport ImportEngines(std::string_view file_bytes, const std::vector<UserEngine>& existing);
 
 // The list as a file ImportEngines reads back: a short "#" header, then one

@@ -49,6 +49,9 @@ StoredEngines LoadStoredEngines(const SettingsStore& store, Reports& reports) {
       continue;
     }
     UserEngine& engine = *parsed.engine;
+    if (!parsed.dropped.empty())
+      reports.Report(kWhere, "value " + key + ": " + parsed.dropped +
+                                 "; the engine is kept without a suggestion address");
     if (const auto owner = KeywordOwner(engine.keyword, engines)) {
       reports.Report(kWhere, "value " + key + ": the keyword !" + engine.keyword +
                                  " is already used by " + *owner +

@@ -27,7 +27,8 @@ struct StoredEngines {
 // kMaxUserEngines of them. A value that is not a text or does not parse is
 // skipped and reported with its number and reason; the others are kept in
 // order. A keyword already taken (by a fixed engine or an earlier entry) is
-// reported and dropped, the engine kept without it. Values past the limit are
+// reported and dropped, the engine kept without it; so is a suggestion
+// template that fails its checks. Values past the limit are
 // reported once and ignored.
 StoredEngines LoadStoredEngines(const SettingsStore& store, Reports& reports);
 // The same engines without their numbers.

@@ -204,6 +204,9 @@ void EnginesWindow::ImportClick() {
   if (!bytes) return;
   const EngineImport result = ImportEngines(*bytes, engines_);
   if (!ConfirmImport(*path, result)) return;
+  for (const RejectedLine& line : result.without_suggestions)
+    services_.reports.Report("import", *path + " line " + std::to_string(line.line) + ": " +
+                                           line.reason + "; the engine comes in without it");
   std::vector<std::optional<std::size_t>> origin;
   for (std::size_t i = 0; i < engines_.size(); ++i) origin.push_back(i);
   origin.resize(result.engines.size());

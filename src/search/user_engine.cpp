@@ -38,6 +38,20 @@ std::size_t PlaceholderAt(std::string_view text, std::size_t i) {
   return 0;
 }
 
+// 8 for "https://", 7 for "http://" (in any case), 0 for anything else.
+std::size_t SchemeLength(std::string_view url) {
+  if (StartsWithNoCase(url, "https://")) return 8;
+  if (StartsWithNoCase(url, "http://")) return 7;
+  return 0;
+}
+
+// What follows the scheme up to the first / ? or #: host, port and any user info.
+std::string_view HostPart(std::string_view url) {
+  const std::size_t start = SchemeLength(url);
+  const std::size_t end = url.find_first_of("/?#", start);
+  return url.substr(start, (end == std::string_view::npos ? url.size() : end) - start);
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
@@ -53,31 +67,30 @@ bool SameKeyword(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::optional<std::string> CheckTemplate(std::string_view url_template) {
-  if (url_template.empty()) return "the address is empty";
+namespace {
+
+// The checks a search template and a suggestion template share; `noun` names
+// the text in the reason ("address" or "suggestion address").
+std::optional<std::string> CheckAddress(std::string_view url_template, const std::string& noun) {
+  const std::string the = "the " + noun;
+  if (url_template.empty()) return the + " is empty";
   std::size_t length = 0;
   for (std::size_t i = 0; i < url_template.size();) {
     const char32_t cp = NextCodePoint(url_template, i);
-    if (cp == kInvalid) return "the address is not valid UTF-8 text";
-    if (IsControl(cp)) return "the address must not contain control characters (a TAB included)";
-    if (IsBlank(cp)) return "the address must not contain blanks";
-    if (cp == '"' || cp == '\'') return "the address must not contain quotes";
+    if (cp == kInvalid) return the + " is not valid UTF-8 text";
+    if (IsControl(cp)) return the + " must not contain control characters (a TAB included)";
+    if (IsBlank(cp)) return the + " must not contain blanks";
+    if (cp == '"' || cp == '\'') return the + " must not contain quotes";
     ++length;
   }
   if (length > kMaxTemplateLength)
-    return "the address is longer than " + std::to_string(kMaxTemplateLength) + " characters";
+    return the + " is longer than " + std::to_string(kMaxTemplateLength) + " characters";
 
-  std::size_t scheme_length = 0;
-  if (StartsWithNoCase(url_template, "https://")) scheme_length = 8;
-  else if (StartsWithNoCase(url_template, "http://")) scheme_length = 7;
-  else return "the address must start with http:// or https://";
+  const std::size_t scheme_length = SchemeLength(url_template);
+  if (scheme_length == 0) return the + " must start with http:// or https://";
 
-  // The host part runs to the first / ? or #; the placeholder may not be in it.
-  const std::size_t host_end = url_template.find_first_of("/?#", scheme_length);
-  const std::string_view host = url_template.substr(
-      scheme_length, (host_end == std::string_view::npos ? url_template.size() : host_end) -
-                         scheme_length);
-  if (host.empty()) return "the address has no host name after " +
+  const std::string_view host = HostPart(url_template);
+  if (host.empty()) return the + " has no host name after " +
                            std::string(url_template.substr(0, scheme_length));
   for (std::size_t i = 0; i < host.size(); ++i)
     if (PlaceholderAt(host, i) != 0)
@@ -85,7 +98,44 @@ std::optional<std::string> CheckTemplate(std::string_view url_template) {
 
   for (std::size_t i = scheme_length + host.size(); i < url_template.size(); ++i)
     if (PlaceholderAt(url_template, i) != 0) return std::nullopt;
-  return "the address must contain the placeholder {q} (or %s) where the phrase goes";
+  return the + " must contain the placeholder {q} (or %s) where the phrase goes";
+}
+
+// A port after a loopback host: 1 to 65535 in decimal digits.
+bool IsPort(std::string_view digits) {
+  if (digits.empty() || digits.size() > 5) return false;
+  unsigned value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value >= 1 && value <= 65535;
+}
+
+// The whole host part is one of the loopback names, with at most a port after
+// it: anything more (user info, a longer name, a trailing dot) may lead elsewhere.
+bool IsLoopbackHost(std::string_view host) {
+  for (const std::string_view name : {"127.0.0.1", "localhost", "[::1]"}) {
+    if (!StartsWithNoCase(host, name)) continue;
+    const std::string_view rest = host.substr(name.size());
+    if (rest.empty() || (rest.front() == ':' && IsPort(rest.substr(1)))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckTemplate(std::string_view url_template) {
+  return CheckAddress(url_template, "address");
+}
+
+std::optional<std::string> CheckSuggestionTemplate(std::string_view suggestion_template) {
+  if (auto reason = CheckAddress(suggestion_template, "suggestion address")) return reason;
+  // The program itself fetches it: in plain http only where no one else listens.
+  if (SchemeLength(suggestion_template) == 8 || IsLoopbackHost(HostPart(suggestion_template)))
+    return std::nullopt;
+  return "the suggestion address must start with https:// (http:// only to this computer: "
+         "127.0.0.1, localhost or [::1])";
 }
 
 std::optional<std::string> CheckEngineName(std::string_view name) {
@@ -117,7 +167,9 @@ std::optional<std::string> CheckKeyword(std::string_view keyword) {
 std::optional<std::string> CheckUserEngine(const UserEngine& engine) {
   if (auto reason = CheckEngineName(engine.name)) return reason;
   if (auto reason = CheckTemplate(engine.url_template)) return reason;
-  return CheckKeyword(engine.keyword);
+  if (auto reason = CheckKeyword(engine.keyword)) return reason;
+  if (engine.suggestion_template.empty()) return std::nullopt;
+  return CheckSuggestionTemplate(engine.suggestion_template);
 }
 
 std::string EncodeUrlComponent(std::string_view phrase) {
@@ -166,15 +218,22 @@ ParsedEngineLine ParseEngineLine(std::string_view line) {
     parsed.error = "expected a name, a TAB and an address";
     return parsed;
   }
-  if (fields.size() > 3) {
-    parsed.error = "too many TAB-separated fields (at most name, address, keyword)";
+  if (fields.size() > 4) {
+    parsed.error =
+        "too many TAB-separated fields (at most name, address, keyword, suggestion address)";
     return parsed;
   }
   UserEngine engine{std::string(fields[0]), std::string(fields[1]),
-                    fields.size() == 3 ? std::string(fields[2]) : std::string()};
+                    fields.size() >= 3 ? std::string(fields[2]) : std::string()};
   if (auto reason = CheckUserEngine(engine)) {
     parsed.error = *reason;
     return parsed;
+  }
+  if (fields.size() == 4 && !fields[3].empty()) {
+    if (auto reason = CheckSuggestionTemplate(fields[3]))
+      parsed.dropped = *reason;
+    else
+      engine.suggestion_template = std::string(fields[3]);
   }
   parsed.engine = std::move(engine);
   return parsed;
@@ -182,7 +241,9 @@ ParsedEngineLine ParseEngineLine(std::string_view line) {
 
 std::string FormatEngineLine(const UserEngine& engine) {
   std::string line = engine.name + '\t' + engine.url_template;
-  if (!engine.keyword.empty()) line += '\t' + engine.keyword;
+  if (!engine.keyword.empty() || !engine.suggestion_template.empty())
+    line += '\t' + engine.keyword;
+  if (!engine.suggestion_template.empty()) line += '\t' + engine.suggestion_template;
   return line;
 }
 

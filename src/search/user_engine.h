@@ -17,6 +17,9 @@ struct UserEngine {
   std::string name;
   std::string url_template;
   std::string keyword;  // "" when the engine has none; compared case-insensitively
+  // Where the engine's suggestions for a phrase come from, a template as
+  // url_template is; "" when the engine offers none.
+  std::string suggestion_template;
   bool operator==(const UserEngine&) const = default;
 };
 
@@ -38,13 +41,19 @@ inline constexpr std::array<std::string_view, kEngineCount> kFixedEngineKeywords
 // kMaxTemplateLength characters. So its expansion is one browser argument that
 // needs no quotes and cannot start an option.
 std::optional<std::string> CheckTemplate(std::string_view url_template);
+// Suggestion template: what CheckTemplate asks of a search template, and
+// besides https:// only, or http:// to this computer (127.0.0.1, localhost or
+// [::1], with or without a port, and nothing else before the path), since the
+// program fetches it itself with the typed phrase in it.
+std::optional<std::string> CheckSuggestionTemplate(std::string_view suggestion_template);
 // Name: not empty, valid UTF-8, no TAB or other control character, no blank at
 // either end, at most kMaxEngineNameLength characters.
 std::optional<std::string> CheckEngineName(std::string_view name);
 // Keyword: "" (none) or 1..kMaxKeywordLength ASCII letters and digits. Whether
 // it is free is a question for KeywordOwner.
 std::optional<std::string> CheckKeyword(std::string_view keyword);
-// All three of the engine's fields; the first reason found.
+// All the engine's fields (the suggestion template only when there is one);
+// the first reason found.
 std::optional<std::string> CheckUserEngine(const UserEngine& engine);
 
 // The phrase as a URL component: its UTF-8 bytes, every byte except
@@ -55,15 +64,20 @@ std::string EncodeUrlComponent(std::string_view phrase);
 // scanning left to right (replacements are not scanned again).
 std::string ExpandTemplate(std::string_view url_template, std::string_view phrase);
 
-// A stored or imported line: "name<TAB>template" or "name<TAB>template<TAB>keyword"
-// (an empty keyword field counts as no keyword). The fields are checked with
-// CheckUserEngine; the error names the first problem.
+// A stored or imported line: "name<TAB>template", "name<TAB>template<TAB>keyword"
+// or "name<TAB>template<TAB>keyword<TAB>suggestion template" (an empty keyword
+// or suggestion field counts as none). The fields are checked with
+// CheckUserEngine; the error names the first problem. A suggestion template
+// that fails its checks costs the engine only that field: the engine is read
+// without it and `dropped` says why.
 struct ParsedEngineLine {
   std::optional<UserEngine> engine;
-  std::string error;  // set when engine is empty
+  std::string error;    // set when engine is empty
+  std::string dropped;  // set when the line's suggestion template was left out
 };
 ParsedEngineLine ParseEngineLine(std::string_view line);
-// The line ParseEngineLine reads back: the keyword field only when there is one.
+// The line ParseEngineLine reads back: the keyword field only when there is one
+// or a suggestion template follows, which comes last and only when there is one.
 std::string FormatEngineLine(const UserEngine& engine);
 
 // Which engine already uses the keyword (case-insensitively): the fixed

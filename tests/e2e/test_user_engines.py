@@ -19,7 +19,9 @@ SEEDED = [(f"Site {n}", f"https://site{n}.example/find?q={{q}}", "news" if n == 
           for n in range(1, 8)]
 
 
-def line(name, template, keyword=""):
+def line(name, template, keyword="", suggestions=""):
+    if suggestions:
+        return f"{name}\t{template}\t{keyword}\t{suggestions}"
     return f"{name}\t{template}" + (f"\t{keyword}" if keyword else "")
 
 
@@ -191,7 +193,7 @@ class EnginesWindowLookTest(EnginesWindowCase):
         time.sleep(1)
         screenshot(f"engine-edit-window-{self.dpi}", edit)
         size = geometry(edit)
-        self.assertEqual((size.width, size.height), (px(7320, self.dpi), px(3480, self.dpi)))
+        self.assertEqual((size.width, size.height), (px(7320, self.dpi), px(4260, self.dpi)))
 
 
 class EnginesWindowLookAt144DpiTest(EnginesWindowLookTest):
@@ -234,18 +236,29 @@ class EditWithTheKeyboardTest(EnginesWindowCase):
 
     def test_the_captions_letters_reach_their_boxes(self):
         edit = self.add_engine_named("News")
-        # Alt and the underlined letter of "Keyword:", "Address:" and "Name:", out of the
-        # tab order; a box reached so has its text selected, so typing replaces it.
+        # Alt and the underlined letter of "Keyword:", "Address:", "Suggestions:" and "Name:",
+        # out of the tab order; a box reached so has its text selected, so typing replaces it.
         send_keys(edit, "alt+k")
         type_text(edit, "nw")
         send_keys(edit, "alt+a")
         type_text(edit, "https://news.example/?q={q}")
+        # Plain http to another host is refused in words; to this computer it is taken.
+        send_keys(edit, "alt+s")
+        type_text(edit, "http://news.example/ac?q={q}")
+        send_keys(edit, "Return")
+        time.sleep(1)
+        screenshot("engine-edit-window-suggestions-refused", edit)
+        self.assertTrue(find_windows(EDIT_CAPTION, visible_only=True))
+        self.assertEqual(self.stored_engines(), [line(*SEEDED[0])])
+        send_keys(edit, "alt+s")
+        type_text(edit, "http://localhost:8080/ac?q={q}")
         send_keys(edit, "alt+n")
         type_text(edit, "Daily")
         send_keys(edit, "Return")
         wait_until_hidden(edit)
         wait_until(lambda: self.stored_engines() == [
-            line(*SEEDED[0]), line("Daily", "https://news.example/?q={q}", "nw")],
+            line(*SEEDED[0]),
+            line("Daily", "https://news.example/?q={q}", "nw", "http://localhost:8080/ac?q={q}")],
             "the engine typed through the captions' letters")
 
     def test_alt_y_takes_the_focus_back_to_the_list(self):

@@ -3,7 +3,8 @@
 // starts with (0 to 64), then, when the input holds a zero byte, each line
 // before it is added as the engines window adds one. The rest is the file.
 // The list that comes out must be one the store accepts, account for every
-// line, and survive Export and a fresh Import unchanged.
+// line (a line that lost only its suggestion template is an added one), and
+// survive Export and a fresh Import unchanged, suggestion templates included.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -100,6 +101,18 @@ void CheckImport(std::string_view input, std::string_view file,
     Fail("added and rejected lines do not add up to the file's engine lines", input,
          std::to_string(result.added) + " + " + std::to_string(result.rejected.size()) +
              " != " + std::to_string(engine_lines));
+  // A line that came in without its suggestion template is an added line, not a rejected one.
+  for (std::size_t k = 0; k < result.without_suggestions.size(); ++k) {
+    const RejectedLine& line = result.without_suggestions[k];
+    bool rejected = false;
+    for (const RejectedLine& r : result.rejected) rejected = rejected || r.line == line.line;
+    if (line.line == 0 || line.line > total_lines || rejected || line.reason.empty() ||
+        (k > 0 && line.line <= result.without_suggestions[k - 1].line))
+      Fail("a line without its suggestion template has no number in order, is rejected or has no reason",
+           input, std::to_string(line.line) + ": " + line.reason);
+  }
+  if (result.without_suggestions.size() > result.added)
+    Fail("more lines lost their suggestion template than were added", input, "");
   for (std::size_t k = 0; k < result.rejected.size(); ++k) {
     const RejectedLine& rejected = result.rejected[k];
     if (rejected.line == 0 || rejected.line > total_lines ||
@@ -112,6 +125,10 @@ void CheckImport(std::string_view input, std::string_view file,
   const std::string exported = ExportEngines(result.engines);
   const EngineImport again = ImportEngines(exported, {});
   if (again.refused) Fail("the exported file is refused", input, *again.refused);
+  if (!again.without_suggestions.empty())
+    Fail("a suggestion template of the exported file is left out", input,
+         std::to_string(again.without_suggestions[0].line) + ": " +
+             again.without_suggestions[0].reason + "\n" + exported);
   if (!again.rejected.empty())
     Fail("a line of the exported file is rejected", input,
          std::to_string(again.rejected[0].line) + ": " + again.rejected[0].reason + "\n" +

@@ -1,9 +1,10 @@
 // libFuzzer target for the user engines as the registry holds them. The input's
 // first line is a search phrase, each further line the stored value "1", "2", ...
 // of section "engines". Each line that parses must be written back by
-// FormatEngineLine as it was read, and its address must stay on the engine's
-// site as one browser argument for any phrase; what loads from the store must
-// save and load again unchanged; a "!keyword" must pick what it names.
+// FormatEngineLine as it was read (less a suggestion template that failed its
+// checks), and its address and its suggestion address must stay on the
+// engine's site as one browser argument for any phrase; what loads from the
+// store must save and load again unchanged; a "!keyword" must pick what it names.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,8 +15,10 @@
 #include "fuzz/fuzz_failure.h"
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_reports.h"
+#include "platform/text.h"
 #include "search/engine_keyword.h"
 #include "search/engine_store.h"
+#include "search/suggestion_sources.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "support/windows_arguments.h"
@@ -60,25 +63,20 @@ void CheckEncoding(std::string_view phrase) {
   if (decoded != phrase) Fail("decoding the encoded phrase does not give it back", phrase, encoded);
 }
 
-// A line that parses is the engine's FormatEngineLine text (an empty keyword
-// field aside), so the store keeps what the user wrote; and its address, for
-// any phrase, is one browser argument on the template's own site.
-void CheckLine(std::string_view line, std::string_view phrase) {
-  const ParsedEngineLine parsed = ParseEngineLine(line);
-  if (!parsed.engine) {
-    if (parsed.error.empty()) Fail("a line was refused without a reason", line, "");
-    return;
+// The TAB-separated fields of a line.
+std::vector<std::string_view> FieldsOf(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab == line.npos ? line.npos : tab - start));
+    if (tab == line.npos) return fields;
+    start = tab + 1;
   }
-  const UserEngine& engine = *parsed.engine;
-  if (auto reason = CheckUserEngine(engine)) Fail("a parsed engine fails its own checks", line, *reason);
-  const std::string formatted = FormatEngineLine(engine);
-  if (formatted != line && formatted + '\t' != line)
-    Fail("the formatted line is not the line read", line, formatted);
-  const ParsedEngineLine again = ParseEngineLine(formatted);
-  if (!again.engine || *again.engine != engine)
-    Fail("the formatted line does not parse to the same engine", line, formatted + " / " + again.error);
+}
 
-  const std::string address = ExpandTemplate(engine.url_template, phrase);
+// The address, for any phrase, is one browser argument on the template's own site.
+void CheckAddress(std::string_view line, std::string_view url_template, const std::string& address,
+                  std::string_view phrase) {
   for (const char ch : address) {
     const auto c = static_cast<unsigned char>(ch);
     if (c <= 0x20 || c == 0x7F || c == '"' || c == '\'')
@@ -88,11 +86,51 @@ void CheckLine(std::string_view line, std::string_view phrase) {
   if (split.size() != 1 || split[0] != address)
     Fail("the address is not one browser argument", line, address);
   // The site is everything up to the first / ? or # after "//".
-  const std::size_t host_start = engine.url_template.find("//") + 2;
-  const std::size_t host_end = engine.url_template.find_first_of("/?#", host_start);
+  const std::size_t host_start = url_template.find("//") + 2;
+  const std::size_t host_end = url_template.find_first_of("/?#", host_start);
   if (host_end == std::string::npos ||
-      address.compare(0, host_end + 1, engine.url_template, 0, host_end + 1) != 0)
+      address.compare(0, host_end + 1, url_template, 0, host_end + 1) != 0)
     Fail("the phrase changed the address's site", line, std::string(phrase) + " -> " + address);
+}
+
+// A line that parses is the engine's FormatEngineLine text (empty fields at
+// its end aside, and a suggestion template that fails its checks left out),
+// so the store keeps what the user wrote; and its addresses stay on their sites.
+void CheckLine(std::string_view line, std::string_view phrase) {
+  const ParsedEngineLine parsed = ParseEngineLine(line);
+  if (!parsed.engine) {
+    if (parsed.error.empty()) Fail("a line was refused without a reason", line, "");
+    return;
+  }
+  const UserEngine& engine = *parsed.engine;
+  if (auto reason = CheckUserEngine(engine)) Fail("a parsed engine fails its own checks", line, *reason);
+  const std::vector<std::string_view> fields = FieldsOf(line);
+  const std::string_view suggestion_field = fields.size() == 4 ? fields[3] : std::string_view();
+  if (!parsed.dropped.empty()) {
+    if (!engine.suggestion_template.empty() || !CheckSuggestionTemplate(suggestion_field))
+      Fail("a suggestion template was left out that passes its checks", line, parsed.dropped);
+  } else if (engine.suggestion_template != suggestion_field) {
+    Fail("the suggestion template is not the line's fourth field", line, engine.suggestion_template);
+  }
+  std::string kept(line);
+  if (!parsed.dropped.empty()) kept.resize(line.size() - suggestion_field.size());
+  while (!kept.empty() && kept.back() == '\t') kept.pop_back();
+  const std::string formatted = FormatEngineLine(engine);
+  if (formatted != kept) Fail("the formatted line is not the line read", line, formatted);
+  const ParsedEngineLine again = ParseEngineLine(formatted);
+  if (!again.engine || *again.engine != engine || !again.dropped.empty())
+    Fail("the formatted line does not parse to the same engine", line, formatted + " / " + again.error);
+
+  CheckAddress(line, engine.url_template, ExpandTemplate(engine.url_template, phrase), phrase);
+  if (engine.suggestion_template.empty()) return;
+  const std::optional<std::string> suggestions = SuggestionAddress(engine.suggestion_template, phrase);
+  const std::string expanded = ExpandTemplate(engine.suggestion_template, phrase);
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < expanded.size(); ++length) NextCodePoint(expanded, i);
+  if (suggestions.has_value() != (length <= kMaxTemplateLength) ||
+      (suggestions && *suggestions != expanded))
+    Fail("the suggestion address is not the expansion up to its length limit", line, expanded);
+  if (suggestions) CheckAddress(line, engine.suggestion_template, *suggestions, phrase);
 }
 
 // "!keyword rest" searches the rest, without its leading blanks, with the one

@@ -130,10 +130,30 @@ TEST(ImportEngines, AnInvalidLineIsRejectedForItsOwnReasonEvenWhenTheListIsFull)
                                        {2, "more than 64 engines"}}));
 }
 
+TEST(ImportEngines, ABadSuggestionTemplateLeavesTheEngineInWithoutIt) {
+  const std::string file =
+      "Docs\thttps://docs.example/?q={q}\tdo\thttps://docs.example/ac?q={q}\n"   // 1 kept whole
+      "Sneaky\thttps://s.example/?q={q}\t\thttp://127.0.0.1@evil.example/{q}\n"  // 2 without it
+      "Dup\thttps://en.wikipedia.org/?q={q}\tw\tnot an address\n";               // 3 keyword taken
+  const EngineImport result = ImportEngines(file, kExisting);
+  std::vector<UserEngine> expected = kExisting;
+  expected.push_back({"Docs", "https://docs.example/?q={q}", "do", "https://docs.example/ac?q={q}"});
+  expected.push_back({"Sneaky", "https://s.example/?q={q}", ""});
+  EXPECT_EQ(result.engines, expected);
+  EXPECT_EQ(result.added, 2u);
+  EXPECT_EQ(result.rejected,
+            (std::vector<RejectedLine>{{3, "the keyword !w is already used by Wiki"}}));
+  EXPECT_EQ(result.without_suggestions,
+            (std::vector<RejectedLine>{
+                {2, "the suggestion address must start with https:// (http:// only to this "
+                    "computer: 127.0.0.1, localhost or [::1])"}}));
+}
+
 TEST(ExportEngines, WritesTheStoreFormatThatImportReadsBack) {
   const std::vector<UserEngine> list = {
       kExisting[0], kExisting[1],
       {"Caf\xC3\xA9 \xF0\x9F\x94\x8E", "https://caf\xC3\xA9.example/?a=%20&q=%s", "cafe"},
+      {"Local", "https://l.example/?q={q}", "", "http://[::1]:8080/ac?q={q}"},
   };
   const std::string text = ExportEngines(list);
   EXPECT_EQ(text,
@@ -141,14 +161,15 @@ TEST(ExportEngines, WritesTheStoreFormatThatImportReadsBack) {
             "# {q} in the address is replaced by the search phrase.\r\n"
             "Wiki\thttps://en.wikipedia.org/w/index.php?search={q}\tw\r\n"
             "Maps\thttps://maps.example.com/?q={q}\r\n"
-            "Caf\xC3\xA9 \xF0\x9F\x94\x8E\thttps://caf\xC3\xA9.example/?a=%20&q=%s\tcafe\r\n");
+            "Caf\xC3\xA9 \xF0\x9F\x94\x8E\thttps://caf\xC3\xA9.example/?a=%20&q=%s\tcafe\r\n"
+            "Local\thttps://l.example/?q={q}\t\thttp://[::1]:8080/ac?q={q}\r\n");
   const EngineImport back = ImportEngines(text, {});
   EXPECT_EQ(back.engines, list);
   EXPECT_TRUE(back.rejected.empty());
   // Importing the same file again adds nothing and names every line as a duplicate.
   const EngineImport again = ImportEngines(text, list);
   EXPECT_EQ(again.engines, list);
-  EXPECT_EQ(again.rejected.size(), 3u);
+  EXPECT_EQ(again.rejected.size(), 4u);
   // An empty list is the header alone, which imports as nothing.
   const EngineImport empty = ImportEngines(ExportEngines({}), {});
   EXPECT_TRUE(empty.engines.empty());

@@ -120,6 +120,39 @@ TEST_F(EngineStoreTest, ATakenKeywordIsReportedAndDroppedTheEngineKept) {
                 "is kept without a keyword"}));
 }
 
+TEST_F(EngineStoreTest, SuggestionTemplatesAreStoredAndABadOneIsReportedAndDroppedTheEngineKept) {
+  const std::vector<UserEngine> list = {
+      {"Wiki", "https://w.example/?q={q}", "w", "https://w.example/ac?q={q}"},
+      {"Local", "https://l.example/?q={q}", "", "http://localhost:8080/ac?q=%s"},
+  };
+  ASSERT_EQ(SaveUserEngines(store, list), std::nullopt);
+  EXPECT_EQ(registry.StringAt(kUser, kEngines, "1"),
+            "Wiki\thttps://w.example/?q={q}\tw\thttps://w.example/ac?q={q}");
+  EXPECT_EQ(registry.StringAt(kUser, kEngines, "2"),
+            "Local\thttps://l.example/?q={q}\t\thttp://localhost:8080/ac?q=%s");
+  EXPECT_EQ(Load(), list);
+  EXPECT_TRUE(reports.lines.empty());
+
+  Store("2", "Local\thttps://l.example/?q={q}\t\thttp://localhost.evil.example/ac?q=%s");
+  Store("3", "Plain\thttps://p.example/?q={q}\tp\thttps://p.example/ac");
+  EXPECT_EQ(Load(), (std::vector<UserEngine>{list[0],
+                                             {"Local", "https://l.example/?q={q}", ""},
+                                             {"Plain", "https://p.example/?q={q}", "p"}}));
+  EXPECT_EQ(reports.lines,
+            (std::vector<std::string>{
+                "search engines: value 2: the suggestion address must start with https:// "
+                "(http:// only to this computer: 127.0.0.1, localhost or [::1]); the engine is "
+                "kept without a suggestion address",
+                "search engines: value 3: the suggestion address must contain the placeholder "
+                "{q} (or %s) where the phrase goes; the engine is kept without a suggestion "
+                "address"}));
+  // A list holding a bad one is not saved.
+  EXPECT_NE(SaveUserEngines(store, {{"A", "https://a.example/?q={q}", "", "http://a.example/{q}"}}),
+            std::nullopt);
+  EXPECT_EQ(registry.StringAt(kUser, kEngines, "1"),
+            "Wiki\thttps://w.example/?q={q}\tw\thttps://w.example/ac?q={q}");
+}
+
 TEST_F(EngineStoreTest, AtMost64AreRead) {
   for (int n = 1; n <= 70; ++n)
     Store(std::to_string(n), "E" + std::to_string(n) + "\thttps://e.example/?q={q}");

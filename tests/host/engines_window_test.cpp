@@ -166,6 +166,52 @@ TEST_F(EnginesWindowFixture, AddAndEditStoreAtOnceAndCloseTheForm) {
   EXPECT_EQ(reports.lines, std::vector<std::string>{});
 }
 
+// The suggestion address is checked where it is typed, and kept with its engine.
+TEST_F(EnginesWindowFixture, TheEditFormTakesASuggestionAddressAndRefusesABadOne) {
+  Seed(kThree);
+  Open();
+  shown().Click(C::Add);
+  EXPECT_EQ(editor().Shown(E::Suggestion).text, "");
+  const std::pair<std::string, std::string> refused[] = {
+      {"http://news.example/ac?q={q}",
+       "The suggestion address must start with https:// (http:// only to this computer: "
+       "127.0.0.1, localhost or [::1])."},
+      {"http://localhost@news.example/ac?q={q}",
+       "The suggestion address must start with https:// (http:// only to this computer: "
+       "127.0.0.1, localhost or [::1])."},
+      {"https://news.example/ac",
+       "The suggestion address must contain the placeholder {q} (or %s) where the phrase goes."},
+      {"https://news.example/ac?q={q} x", "The suggestion address must not contain blanks."},
+  };
+  for (const auto& [suggestion, problem] : refused) {
+    SCOPED_TRACE(suggestion);
+    editor().Type(E::Suggestion, suggestion);
+    Fill("News", "https://news.example/?q={q}", "n");
+    EXPECT_EQ(window.edit_window().form().Text(E::Problem), problem);
+    ASSERT_TRUE(window.edit_window().form().visible());
+  }
+  EXPECT_EQ(Stored(), kThree);
+
+  editor().Type(E::Suggestion, " http://127.0.0.1:8080/ac?q={q} ");
+  Fill("News", "https://news.example/?q={q}", "");
+  EXPECT_FALSE(window.edit_window().form().loaded());
+  std::vector<UserEngine> expected = kThree;
+  expected.push_back({"News", "https://news.example/?q={q}", "", "http://127.0.0.1:8080/ac?q={q}"});
+  EXPECT_EQ(Stored(), expected);
+  EXPECT_EQ(registry.StringAt(kUser, kEnginesKey, "4"),
+            "News\thttps://news.example/?q={q}\t\thttp://127.0.0.1:8080/ac?q={q}");
+
+  // Editing shows it, and an emptied box takes it away.
+  shown().Select(C::List, 3);
+  shown().Click(C::Edit);
+  EXPECT_EQ(editor().Shown(E::Suggestion).text, "http://127.0.0.1:8080/ac?q={q}");
+  editor().Type(E::Suggestion, "");
+  editor().Click(E::Ok);
+  expected[3].suggestion_template.clear();
+  EXPECT_EQ(Stored(), expected);
+  EXPECT_EQ(registry.StringAt(kUser, kEnginesKey, "4"), "News\thttps://news.example/?q={q}");
+}
+
 TEST_F(EnginesWindowFixture, RemoveAndMovesKeepEachTickWithItsEngine) {
   Seed(kThree);
   registry.SetString(kUser, kRememberKey, "engine1", "1");
@@ -274,6 +320,27 @@ TEST_F(EnginesWindowFixture, RejectedLinesAreListedAndSavingWaitsForYes) {
   }
   EXPECT_EQ(reports.lines.size(), 52u);  // every rejected line, each time
   EXPECT_EQ(reports.lines[0].rfind("import: C:\\in.txt line 2: ", 0), 0u);
+}
+
+TEST_F(EnginesWindowFixture, AnImportedBadSuggestionAddressIsLoggedAndTheEngineComesInWithoutIt) {
+  Seed({kThree[0]});
+  files.files["C:\\in.txt"] =
+      "News\thttps://news.example/?q={q}\tn\thttp://news.example/ac?q={q}\r\n"
+      "Docs\thttps://docs.example/?q={q}\t\thttps://docs.example/ac?q=%s\r\n";
+  ChooseFile("C:\\in.txt");
+  Open();
+  shown().Click(C::Import);
+  EXPECT_TRUE(questions.asked.empty());
+  EXPECT_EQ(LastMessage(), "2 engines imported.");
+  EXPECT_EQ(Stored(), (std::vector<UserEngine>{
+                          kThree[0],
+                          {"News", "https://news.example/?q={q}", "n"},
+                          {"Docs", "https://docs.example/?q={q}", "", "https://docs.example/ac?q=%s"}}));
+  EXPECT_EQ(reports.lines,
+            std::vector<std::string>{
+                "import: C:\\in.txt line 1: the suggestion address must start with https:// "
+                "(http:// only to this computer: 127.0.0.1, localhost or [::1]); the engine comes "
+                "in without it"});
 }
 
 // Files that must not change anything: each is refused whole, in words.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,58 @@ TEST(CheckTemplate, Table) {
       {"not UTF-8", "https://example.com/?q={q}\xC3", "the address is not valid UTF-8 text"},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckTemplate(c.url_template), c.reason) << c.label;
+}
+
+// A suggestion address is fetched by the program itself, so only https goes
+// out; plain http only when the whole host part is a loopback name.
+TEST(CheckSuggestionTemplate, Table) {
+  const std::string https_only =
+      "the suggestion address must start with https:// (http:// only to this computer: "
+      "127.0.0.1, localhost or [::1])";
+  const TemplateCase cases[] = {
+      {"https", "https://suggest.example/ac?q={q}", std::nullopt},
+      {"HTTPS in capitals", "HTTPS://suggest.example/ac?q=%s", std::nullopt},
+      {"http to 127.0.0.1", "http://127.0.0.1/s?q={q}", std::nullopt},
+      {"http to localhost with a port", "http://localhost:8080/s?q={q}", std::nullopt},
+      {"http to [::1] with a port", "http://[::1]:65535/s?q={q}", std::nullopt},
+      {"loopback in capitals", "HTTP://LOCALHOST/s?q={q}", std::nullopt},
+      {"port right before the query", "http://127.0.0.1:9?q={q}", std::nullopt},
+      {"http elsewhere", "http://suggest.example/ac?q={q}", https_only},
+      {"a longer name that starts like localhost", "http://localhost.evil.example/?q={q}",
+       https_only},
+      {"user info before the real host", "http://127.0.0.1@evil.example/?q={q}", https_only},
+      {"loopback as user info", "http://localhost:80@evil.example/?q={q}", https_only},
+      {"trailing dot", "http://localhost./?q={q}", https_only},
+      {"other loopback spelling", "http://127.0.0.2/?q={q}", https_only},
+      {"empty port", "http://localhost:/?q={q}", https_only},
+      {"port 0", "http://localhost:0/?q={q}", https_only},
+      {"port out of range", "http://localhost:65536/?q={q}", https_only},
+      {"port that is not a number", "http://localhost:8o/?q={q}", https_only},
+      {"backslash after the host", "http://localhost\\evil.example/?q={q}", https_only},
+      {"not an address", "more", "the suggestion address must start with http:// or https://"},
+      {"blank", "https://s.example/?q={q} x", "the suggestion address must not contain blanks"},
+      {"quote", "https://s.example/?q=\"{q}", "the suggestion address must not contain quotes"},
+      {"control", "https://s.example/?q={q}\x7F",
+       "the suggestion address must not contain control characters (a TAB included)"},
+      {"not UTF-8", "https://s.example/?q={q}\xFF",
+       "the suggestion address is not valid UTF-8 text"},
+      {"no placeholder", "https://s.example/?q=",
+       "the suggestion address must contain the placeholder {q} (or %s) where the phrase goes"},
+      {"placeholder in the host", "http://localhost:{q}/",
+       "the placeholder {q} must come after the host name, not in it"},
+      {"too long", "https://s.example/?q={q}&" + std::string(kMaxTemplateLength, 'x'),
+       "the suggestion address is longer than 2048 characters"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckSuggestionTemplate(c.url_template), c.reason) << c.label;
+}
+
+TEST(CheckUserEngine, ChecksTheSuggestionTemplateOnlyWhenThereIsOne) {
+  const std::string t = "https://example.com/?q={q}";
+  EXPECT_EQ(CheckUserEngine({"A", t, "", ""}), std::nullopt);
+  EXPECT_EQ(CheckUserEngine({"A", t, "", "https://example.com/ac?q={q}"}), std::nullopt);
+  EXPECT_EQ(CheckUserEngine({"A", t, "", "http://example.com/ac?q={q}"}),
+            "the suggestion address must start with https:// (http:// only to this computer: "
+            "127.0.0.1, localhost or [::1])");
 }
 
 struct ExpandCase {
@@ -164,17 +217,33 @@ struct LineCase {
   std::string line;
   std::optional<UserEngine> engine;
   std::string error;
+  std::string dropped = "";
 };
 
 TEST(ParseEngineLine, Table) {
   const std::string t = "https://example.com/?q={q}";
+  const std::string s = "https://example.com/suggest?q={q}";
   const LineCase cases[] = {
       {"name and address", "Example\t" + t, UserEngine{"Example", t, ""}, ""},
       {"with keyword", "Example\t" + t + "\tex", UserEngine{"Example", t, "ex"}, ""},
       {"empty keyword field", "Example\t" + t + "\t", UserEngine{"Example", t, ""}, ""},
       {"no TAB", "Example " + t, std::nullopt, "expected a name, a TAB and an address"},
-      {"four fields", "Example\t" + t + "\tex\tmore", std::nullopt,
-       "too many TAB-separated fields (at most name, address, keyword)"},
+      {"with suggestions", "Example\t" + t + "\tex\t" + s,
+       UserEngine{"Example", t, "ex", s}, ""},
+      {"suggestions without a keyword", "Example\t" + t + "\t\t" + s,
+       UserEngine{"Example", t, "", s}, ""},
+      {"empty suggestion field", "Example\t" + t + "\tex\t", UserEngine{"Example", t, "ex"}, ""},
+      // A bad suggestion address costs the engine only that field.
+      {"suggestions not an address", "Example\t" + t + "\tex\tmore", UserEngine{"Example", t, "ex"},
+       "", "the suggestion address must start with http:// or https://"},
+      {"suggestions over plain http", "Example\t" + t + "\t\thttp://example.com/s?q={q}",
+       UserEngine{"Example", t, ""}, "",
+       "the suggestion address must start with https:// (http:// only to this computer: "
+       "127.0.0.1, localhost or [::1])"},
+      {"five fields", "Example\t" + t + "\tex\t" + s + "\tmore", std::nullopt,
+       "too many TAB-separated fields (at most name, address, keyword, suggestion address)"},
+      {"bad keyword before suggestions", "Example\t" + t + "\t!ex\t" + s, std::nullopt,
+       "the keyword may hold only letters A-Z and digits 0-9"},
       {"empty name", "\t" + t, std::nullopt, "the name is empty"},
       {"bad address", "Example\tjavascript:{q}", std::nullopt,
        "the address must start with http:// or https://"},
@@ -185,6 +254,7 @@ TEST(ParseEngineLine, Table) {
     const ParsedEngineLine parsed = ParseEngineLine(c.line);
     EXPECT_EQ(parsed.engine, c.engine) << c.label;
     EXPECT_EQ(parsed.error, c.error) << c.label;
+    EXPECT_EQ(parsed.dropped, c.dropped) << c.label;
   }
 }
 
@@ -192,11 +262,19 @@ TEST(FormatEngineLine, ReadsBackThroughParseEngineLine) {
   const UserEngine engines[] = {
       {"Example", "https://example.com/?q={q}", ""},
       {"Wikip\xC3\xA9" "dia \xF0\x9F\x93\x9A", "https://fr.wikipedia.org/w/?search=%s", "wfr"},
+      {"Local", "https://l.example/?q={q}", "", "http://localhost:8080/s?q=%s"},
+      {"Both", "https://b.example/?q={q}", "bo", "https://b.example/ac?q={q}"},
   };
-  EXPECT_EQ(FormatEngineLine(engines[0]), "Example\thttps://example.com/?q={q}");
-  EXPECT_EQ(FormatEngineLine(engines[1]),
-            "Wikip\xC3\xA9" "dia \xF0\x9F\x93\x9A\thttps://fr.wikipedia.org/w/?search=%s\twfr");
-  for (const UserEngine& e : engines) EXPECT_EQ(ParseEngineLine(FormatEngineLine(e)).engine, e);
+  const std::string lines[] = {
+      "Example\thttps://example.com/?q={q}",
+      "Wikip\xC3\xA9" "dia \xF0\x9F\x93\x9A\thttps://fr.wikipedia.org/w/?search=%s\twfr",
+      "Local\thttps://l.example/?q={q}\t\thttp://localhost:8080/s?q=%s",
+      "Both\thttps://b.example/?q={q}\tbo\thttps://b.example/ac?q={q}",
+  };
+  for (std::size_t i = 0; i < std::size(engines); ++i) {
+    EXPECT_EQ(FormatEngineLine(engines[i]), lines[i]) << i;
+    EXPECT_EQ(ParseEngineLine(lines[i]).engine, engines[i]) << i;
+  }
 }
 
 TEST(KeywordOwner, NamesTheFixedOrUserEngineThatHasIt) {
