@@ -41,23 +41,25 @@ bool Contains(const std::vector<std::string>& keys, const std::string& key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// What two texts that show the same in a row have in common.
+std::string KeyOf(std::string_view text) { return CaseFolded(CleanedSuggestion(text)); }
+
 }  // namespace
 
 std::vector<SuggestionRow> HistoryRows(const std::vector<std::string>& phrases,
                                        std::string_view typed) {
-  if (Trimmed(typed).empty()) return {};
+  const std::string typed_key = KeyOf(typed);
+  if (typed_key.empty()) return {};
   const std::string wanted = CaseFolded(typed);
-  const std::string typed_key = CaseFolded(Trimmed(typed));
   std::vector<std::string> seen{typed_key};
   std::vector<SuggestionRow> beginning;
   std::vector<SuggestionRow> inside;
   for (const std::string& phrase : phrases) {
-    const std::string folded = CaseFolded(phrase);
-    const std::size_t at = folded.find(wanted);
+    const std::size_t at = CaseFolded(phrase).find(wanted);
     if (at == std::string::npos) continue;
-    const std::string key = CaseFolded(Trimmed(phrase));
+    std::string key = KeyOf(phrase);
     if (Contains(seen, key)) continue;
-    seen.push_back(key);
+    seen.push_back(std::move(key));
     (at == 0 ? beginning : inside).push_back({phrase, SuggestionSource::History});
   }
   beginning.insert(beginning.end(), inside.begin(), inside.end());
@@ -85,8 +87,8 @@ std::vector<SuggestionRow> MergedRows(const std::vector<SuggestionRow>& history_
       history_rows.begin(),
       history_rows.begin() + static_cast<std::ptrdiff_t>(
                                  std::min(history_rows.size(), kMaxSuggestionRows)));
-  std::vector<std::string> seen{CaseFolded(Trimmed(typed))};
-  for (const SuggestionRow& row : rows) seen.push_back(CaseFolded(Trimmed(row.phrase)));
+  std::vector<std::string> seen{KeyOf(typed)};
+  for (const SuggestionRow& row : rows) seen.push_back(KeyOf(row.phrase));
   for (const std::string& suggestion : web_suggestions) {
     if (rows.size() >= kMaxSuggestionRows) break;
     std::string phrase = CleanedSuggestion(suggestion);
