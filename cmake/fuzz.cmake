@@ -55,3 +55,9 @@ fuzz_target(command_line_fuzz
 fuzz_target(number_text_fuzz
   src/settings/number_text.cpp
   src/search/usage_counter.cpp)
+
+fuzz_target(suggestion_answer_fuzz
+  src/suggestions/suggestion_answer.cpp
+  src/suggestions/suggestion_rows.cpp
+  src/suggestions/case_fold.cpp
+  src/platform/text.cpp)

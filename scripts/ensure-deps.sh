@@ -10,6 +10,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick xclip
   nsis zip osslsigncode openssl python3-yaml  # the release files and their tests
   python3-xlib  # the e2e harness waits for Wine to answer a ping
+  nlohmann-json3-dev  # the JSON reader of suggestion answers (header-only)
 )
 
 missing=()

@@ -20,10 +20,12 @@ declare -A max_len=(
   [browser_command_fuzz]=4200
   [command_line_fuzz]=512
   [number_text_fuzz]=256
+  [suggestion_answer_fuzz]=8192
 )
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(search_arguments_fuzz engine_import_fuzz user_engine_fuzz
-                                     browser_command_fuzz command_line_fuzz number_text_fuzz)
+                                     browser_command_fuzz command_line_fuzz number_text_fuzz
+                                     suggestion_answer_fuzz)
 
 passed=0
 failed=0

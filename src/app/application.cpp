@@ -15,7 +15,8 @@ Application::Application(PlatformServices& platform)
       search_services_{settings_,          platform.registry, platform.environment,
                        platform.processes, platform.shell,    platform.clipboard,
                        platform.reports},
-      search_(platform.forms, search_services_,
+      suggestion_services_{platform.timers, platform.reports, platform.make_web_requests},
+      search_(platform.forms, search_services_, suggestion_services_,
               [&shell = platform.shell](WindowId owner) {
                 OpenWebLink(shell, WebLink::Donation, owner);
               },

@@ -61,6 +61,7 @@ class Application : private ConfigurationHost {
   SettingsStore settings_;
   ProgramWindow window_;
   SearchServices search_services_;
+  SuggestionServices suggestion_services_;
   SearchWindow search_;
   EnginesServices engines_services_;
   EnginesWindow engines_;

@@ -10,6 +10,22 @@ char32_t DecodeUtf8(const std::string& s, std::size_t& i) {
   return cp == kIllFormedUtf8 ? kReplacement : cp;
 }
 
+char32_t UpperOf(char32_t cp) {
+  if (cp >= U'a' && cp <= U'z') return cp - 32;
+  if ((cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) return cp - 32;  // Latin-1
+  if (cp == 0xFF) return 0x178;
+  if (cp >= 0x100 && cp <= 0x17F && cp != 0x130 && cp != 0x131 && cp != 0x138 && cp != 0x149 &&
+      cp != 0x17F) {
+    // Latin Extended-A pairs upper/lower; the parity of the pair start changes at U+0139 and U+0178.
+    const bool odd_pairs = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
+    const bool is_lower = odd_pairs ? (cp % 2 == 0) : (cp % 2 == 1);
+    return is_lower ? cp - 1 : cp;
+  }
+  return cp;
+}
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -27,22 +43,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-char32_t UpperOf(char32_t cp) {
-  if (cp >= U'a' && cp <= U'z') return cp - 32;
-  if ((cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) return cp - 32;  // Latin-1
-  if (cp == 0xFF) return 0x178;
-  if (cp >= 0x100 && cp <= 0x17F && cp != 0x130 && cp != 0x131 && cp != 0x138 && cp != 0x149 &&
-      cp != 0x17F) {
-    // Latin Extended-A pairs upper/lower; the parity of the pair start changes at U+0139 and U+0178.
-    const bool odd_pairs = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
-    const bool is_lower = odd_pairs ? (cp % 2 == 0) : (cp % 2 == 1);
-    return is_lower ? cp - 1 : cp;
-  }
-  return cp;
-}
-
-}  // namespace
 
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };

@@ -16,6 +16,9 @@ inline constexpr char32_t kIllFormedUtf8 = 0xFFFFFFFF;
 // for an ill-formed one (overlong, surrogate, beyond U+10FFFF, cut short).
 char32_t NextCodePoint(std::string_view text, std::size_t& i);
 
+// Appends the code point as UTF-8; the caller gives a scalar value (no surrogate, at most U+10FFFF).
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Upper-cases ASCII letters and the letters of Latin-1 and Latin Extended-A.
 std::string ToUpper(const std::string& utf8);
 

@@ -6,6 +6,7 @@
 #include "search/engine_store.h"
 #include "search/search_window_layout.h"
 #include "search/selection_capture.h"
+#include "search/suggestion_sources.h"
 #include "search/usage_counter.h"
 #include "settings/number_text.h"
 #include "settings/settings_keys.h"
@@ -22,6 +23,7 @@ int CheckValueOf(const std::string& stored) {
 }  // namespace
 
 SearchWindow::SearchWindow(FormBackend& forms, SearchServices& services,
+                           const SuggestionServices& suggestion_services,
                            PictureClick on_picture_click,
                            BrowserNotStarted on_browser_not_started)
     : services_(services),
@@ -31,7 +33,7 @@ SearchWindow::SearchWindow(FormBackend& forms, SearchServices& services,
       history_(services.settings, services.reports),
       suggestions_(forms, form_, SearchControl::Phrase,
                    SearchWindowSpec().controls[static_cast<int>(SearchControl::Phrase)].rect.width,
-                   history_, [this](const std::string& phrase) {
+                   history_, suggestion_services, [this](const std::string& phrase) {
                      form_.SetText(SearchControl::Phrase, phrase);
                      SearchClick();
                    }) {
@@ -69,6 +71,8 @@ std::vector<bool> SearchWindow::UserTicks() const {
 void SearchWindow::LoadSteps() {
   walk_.Reset();
   suggestions_.HistoryChanged();
+  suggestions_.Opened();
+  ChooseWebSuggestions();
   SettingsStore& store = services_.settings;
   const std::string remember = store.Read(settings::kRemember, settings::kRememberFlag);
   if (WholeNumberOf(remember) == 1) {
@@ -85,6 +89,20 @@ void SearchWindow::LoadSteps() {
   }
   form_.SetText(SearchControl::Counter,
                 CounterTextFromStored(store.Read(settings::kDefault, settings::kRan)));
+}
+
+// The engine named by "suggestfrom", if it still offers suggestions.
+void SearchWindow::ChooseWebSuggestions() {
+  const std::optional<SuggestionSourceChoice> source = FindSuggestionSource(
+      services_.settings.Read(settings::kDefault, settings::kSuggestFrom), user_engines_.engines);
+  if (!source) {
+    suggestions_.SetWebSource("", {});
+    return;
+  }
+  suggestions_.SetWebSource(source->name, [address = source->suggestion_template](
+                                              const std::string& phrase) {
+    return SuggestionAddress(address, phrase);
+  });
 }
 
 void SearchWindow::StoreOptions() {

@@ -27,7 +27,8 @@ class SearchWindow {
   // so that the program can tell the user.
   using BrowserNotStarted = std::function<void(const std::string& browser)>;
 
-  SearchWindow(FormBackend& forms, SearchServices& services, PictureClick on_picture_click = {},
+  SearchWindow(FormBackend& forms, SearchServices& services,
+               const SuggestionServices& suggestion_services, PictureClick on_picture_click = {},
                BrowserNotStarted on_browser_not_started = {});
 
   // The list of suggestions under the phrase box.
@@ -54,6 +55,7 @@ class SearchWindow {
 
  private:
   void LoadSteps();
+  void ChooseWebSuggestions();
   void KeyDown(int key_code, int shift_state);
   void StoreOptions();
   FormSpec Declaration();

@@ -15,7 +15,8 @@ SuggestionList::SuggestionList(FormBackend& forms, int width, RowClick on_row_cl
   }
 }
 
-void SuggestionList::Show(const Form& anchor, ControlId box, std::vector<SuggestionRow> rows) {
+void SuggestionList::Show(const Form& anchor, ControlId box, std::vector<SuggestionRow> rows,
+                          const std::string& web_tag) {
   if (rows.size() > kMaxSuggestionRows) rows.resize(kMaxSuggestionRows);
   if (rows.empty()) {
     Close();
@@ -26,9 +27,8 @@ void SuggestionList::Show(const Form& anchor, ControlId box, std::vector<Suggest
   for (std::size_t row = 0; row < kMaxSuggestionRows; ++row) {
     const bool used = row < rows_.size();
     form_.SetText(PhraseLabel(row), used ? rows_[row].phrase : std::string());
-    form_.SetText(TagLabel(row), used && rows_[row].source == SuggestionSource::History
-                                     ? kHistoryTag
-                                     : std::string());
+    const bool history = used && rows_[row].source == SuggestionSource::History;
+    form_.SetText(TagLabel(row), history ? kHistoryTag : used ? web_tag : std::string());
   }
   form_.ShowUnder(anchor, box, static_cast<int>(rows_.size()) * kSuggestionRowHeight);
 }

@@ -20,8 +20,10 @@ class SuggestionList {
   // `width`: the box's width in twips, which the rows are laid out for.
   SuggestionList(FormBackend& forms, int width, RowClick on_row_click);
 
-  // Shows the rows under the box (nothing highlighted); no rows closes the list.
-  void Show(const Form& anchor, ControlId box, std::vector<SuggestionRow> rows);
+  // Shows the rows under the box (nothing highlighted), a web row tagged with
+  // the name of the engine it came from; no rows closes the list.
+  void Show(const Form& anchor, ControlId box, std::vector<SuggestionRow> rows,
+            const std::string& web_tag = "");
   void Close();
   bool open() const { return form_.visible(); }
   const std::vector<SuggestionRow>& rows() const { return rows_; }

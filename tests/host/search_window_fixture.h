@@ -13,6 +13,8 @@
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_reports.h"
 #include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_timers.h"
+#include "platform/fake/fake_web_requests.h"
 #include "platform/registry_text.h"
 #include "search/search_window.h"
 
@@ -33,7 +35,17 @@ struct SearchWindowFixture : ::testing::Test {
   SearchServices services{store, registry, environment, processes, shell, clipboard, reports};
   fake::FakeFormBackend forms;
   std::vector<WindowId> picture_clicks;
-  SearchWindow window{forms, services, [this](WindowId owner) { picture_clicks.push_back(owner); }};
+  fake::FakeClock clock;
+  fake::FakeTimers timers{clock};
+  // The web requests the window made, once it made them.
+  fake::FakeWebRequests* web = nullptr;
+  SuggestionServices suggestion_services{timers, reports, [this] {
+    auto made = std::make_unique<fake::FakeWebRequests>();
+    web = made.get();
+    return made;
+  }};
+  SearchWindow window{forms, services, suggestion_services,
+                      [this](WindowId owner) { picture_clicks.push_back(owner); }};
 
   void Store(const std::string& section, const std::map<std::string, std::string>& values) {
     for (const auto& [key, value] : values) store.Save(section, key, value);

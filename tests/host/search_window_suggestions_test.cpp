@@ -152,3 +152,128 @@ TEST_F(SuggestionsFixture, NoHistoryNoRows) {
 
 }  // namespace
 }  // namespace vexmira
+
+namespace vexmira {
+namespace {
+
+// A user engine of the test's own offers suggestions, and the user chose it.
+struct WebSuggestionsFixture : SuggestionsFixture {
+  WebSuggestionsFixture() {
+    form().Unload();
+    Store("engines", {{"1", "Wiki\thttps://wiki.example/s?q={q}\twk\thttp://127.0.0.1:8080/s?q={q}"}});
+    Store("default", {{"suggestfrom", "WK"}});
+    form().Show();
+  }
+  void Wait(int ms) { timers.Advance(std::chrono::milliseconds(ms)); }
+  std::vector<std::string> Tags() {
+    std::vector<std::string> tags;
+    for (std::size_t i = 0; i < list().rows().size(); ++i)
+      tags.push_back(popup()->Shown(TagLabel(i)).text);
+    return tags;
+  }
+};
+
+TEST_F(WebSuggestionsFixture, APauseInTheTypingAsksTheEngineAndItsRowsFollowThePastOnes) {
+  shown().Type(SearchControl::Phrase, "we");
+  Wait(100);
+  shown().Type(SearchControl::Phrase, "wea");
+  Wait(149);
+  EXPECT_EQ(web, nullptr);  // nothing made, let alone sent, before the pause
+  Wait(1);
+  ASSERT_NE(web, nullptr);
+  EXPECT_EQ(web->addresses, std::vector<std::string>{"http://127.0.0.1:8080/s?q=wea"});
+
+  web->AnswerBody(R"(["wea", ["weather paris", "wear\u0007 ring ", "", "wea"]])");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Weather Paris", "weather Rome", "cheap weather",
+                                              "wear ring"}));
+  EXPECT_EQ(Tags(), (std::vector<std::string>{"History", "History", "History", "Wiki"}));
+
+  // Enter takes the highlighted web row to the browser, encoded as any phrase.
+  Press(kKeyUp);
+  Press(kKeyReturn);
+  EXPECT_NE(LastSearch().find("wear ring"), std::string::npos) << LastSearch();
+  EXPECT_TRUE(reports.lines.empty());
+}
+
+TEST_F(WebSuggestionsFixture, ANewerPhraseCancelsTheOlderRequestAndEscStopsIt) {
+  shown().Type(SearchControl::Phrase, "we");
+  Wait(150);
+  ASSERT_TRUE(web != nullptr && web->pending());
+  shown().Type(SearchControl::Phrase, "wea");
+  EXPECT_FALSE(web->pending());
+  EXPECT_EQ(web->cancelled, 1);
+  Wait(150);
+  EXPECT_EQ(web->pending_address(), "http://127.0.0.1:8080/s?q=wea");
+  Press(kKeyEscape);
+  EXPECT_FALSE(web->pending());
+  shown().Type(SearchControl::Phrase, "weat");
+  Press(kKeyEscape);  // before the pause: nothing goes out
+  Wait(500);
+  EXPECT_EQ(web->addresses.size(), 2u);
+}
+
+TEST_F(WebSuggestionsFixture, AnAnswerWhileTheUserIsOnARowKeepsThatRow) {
+  shown().Type(SearchControl::Phrase, "weather");
+  Wait(150);
+  Press(kKeyDown);
+  Press(kKeyDown);
+  web->AnswerBody(R"([{"phrase": "weather berlin"}, {"phrase": "weather Rome"}])");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Weather Paris", "weather Rome", "cheap weather",
+                                              "weather berlin"}));
+  EXPECT_EQ(list().highlighted(), 1);
+  EXPECT_EQ(Box(), "weather Rome");
+}
+
+TEST_F(WebSuggestionsFixture, FailuresGiveNoWebRowsAndAreLoggedOncePerKindWhileTheWindowIsOpen) {
+  const struct {
+    WebAnswer answer;
+    std::size_t lines_after;
+  } answers[] = {
+      {{WebFailure::TimedOut, 0, "", ""}, 1},
+      {{WebFailure::TimedOut, 0, "", ""}, 1},  // the same kind again: no new line
+      {{WebFailure::NotOk, 500, "", ""}, 2},
+      {{WebFailure::None, 200, "<html>not json</html>", ""}, 3},
+      {{WebFailure::Unreachable, 0, "", "WinHTTP error 12029"}, 4},
+  };
+  for (const auto& a : answers) {
+    shown().Type(SearchControl::Phrase, Box() == "weath" ? "weat" : "weath");
+    Wait(150);
+    web->Answer(a.answer);
+    EXPECT_EQ(Rows().size(), 3u);  // the past phrases stay
+    EXPECT_EQ(reports.lines.size(), a.lines_after);
+  }
+  EXPECT_NE(reports.lines[1].find("500"), std::string::npos) << reports.lines[1];
+  // The next showing of the window logs them again.
+  form().Unload();
+  form().Show();
+  shown().Type(SearchControl::Phrase, "weath");
+  Wait(150);
+  web->Answer({WebFailure::TimedOut, 0, "", ""});
+  EXPECT_EQ(reports.lines.size(), 5u);
+}
+
+TEST_F(WebSuggestionsFixture, APhraseTooLongForTheAddressIsNotSent) {
+  std::string phrase;
+  for (int i = 0; i < 2000; ++i) phrase += "\u00e9";  // six characters each in the address
+  shown().Type(SearchControl::Phrase, phrase);
+  Wait(150);
+  EXPECT_TRUE(web == nullptr || web->addresses.empty());
+  EXPECT_EQ(reports.lines.size(), 1u);
+}
+
+// Off, or naming an engine that offers none: typing never makes a request.
+TEST_F(WebSuggestionsFixture, WithoutAChosenEngineNothingIsEverSent) {
+  for (const char* chosen : {"", "gone", "dp"}) {
+    SCOPED_TRACE(chosen);
+    form().Unload();
+    Store("default", {{"suggestfrom", chosen}});
+    form().Show();
+    shown().Type(SearchControl::Phrase, "weather");
+    Wait(1000);
+    EXPECT_EQ(web, nullptr);
+    EXPECT_TRUE(list().open());  // the past phrases still come
+  }
+}
+
+}  // namespace
+}  // namespace vexmira

@@ -221,7 +221,7 @@ TEST_F(SearchWindowFixture, PictureClickHandsTheWindowToTheDonationSeam) {
 
 TEST_F(SearchWindowFixture, OnlyABrowserThatDidNotStartReachesTheFailureSeamWithItsPath) {
   std::vector<std::string> not_started;
-  SearchWindow told{forms, services, {},
+  SearchWindow told{forms, services, suggestion_services, {},
                     [&](const std::string& browser) { not_started.push_back(browser); }};
   Store("default", {{"browser", "C:\\Gone\\web.exe"}});
   told.form().Show();
@@ -406,7 +406,7 @@ TEST_F(SearchWindowFixture, EachTickStaysWithItsStoredEngineWhateverIsSkippedOrM
     SearchServices case_services{case_store, case_registry, environment, processes,
                                  case_shell, clipboard,     case_reports};
     fake::FakeFormBackend case_forms;
-    SearchWindow case_window{case_forms, case_services};
+    SearchWindow case_window{case_forms, case_services, suggestion_services};
     for (const auto& [number, value] : c.engines) {
       if (value == kNotText)
         case_registry.SetValue(RegistryRoot::CurrentUser,
