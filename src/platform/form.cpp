@@ -24,7 +24,9 @@ void Form::CheckDeclaration(const FormSpec& spec) {
     const bool is_label = control.kind == ControlKind::Label;
     if (target != -1 && !is_label)
       throw std::logic_error("only a label of the " + spec.name + " names a control" + row);
-    const bool has_letter = is_label && MnemonicOffset(std::string_view(control.text));
+    // A label that shows its text as it is has no underlined letter, "&" or not.
+    const bool has_letter =
+        is_label && !control.literal_text && MnemonicOffset(std::string_view(control.text));
     if (target == -1 && !has_letter) continue;
     // Alt and the letter would lead nowhere, or to a control that cannot have the focus.
     if (target < 0 || target >= count || !TakesFocus(spec.controls[target].kind))

@@ -297,8 +297,10 @@ TEST_F(FormFixture, ALabelWithAnUnderlinedLetterMustNameAControlThatTakesTheFocu
     const char* text;
     ControlId label_for;
     bool accepted;
+    bool literal = false;  // shown as it is: no letter at all
   } cases[] = {
       {"&Name:", Captioned::Box, true},
+      {"R&D", none, true, true},
       {"&Name:", Captioned::Go, true},
       {"&Name:", none, false},
       {"&Name:", Captioned::Logo, false},     // a picture takes no focus
@@ -313,7 +315,8 @@ TEST_F(FormFixture, ALabelWithAnUnderlinedLetterMustNameAControlThatTakesTheFocu
   for (const auto& c : cases) {
     FormSpec spec{.name = "captioned window", .caption = "Captioned"};
     spec.controls = {
-        {.kind = K::Label, .id = Captioned::Caption, .text = c.text, .label_for = c.label_for},
+        {.kind = K::Label, .id = Captioned::Caption, .text = c.text, .label_for = c.label_for,
+         .literal_text = c.literal},
         {.kind = K::TextBox, .id = Captioned::Box, .tab_index = 0},
         {.kind = K::Picture, .id = Captioned::Logo},
         {.kind = K::Button, .id = Captioned::Go, .text = "Go", .tab_index = 1},

@@ -689,7 +689,9 @@ bool Win32FormWindow::FocusLabelled(wchar_t letter) {
   const wchar_t wanted = UpperCase(letter);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const HWND label = controls_[i];
-    if (spec_.controls[i].kind != ControlKind::Label || label == nullptr) continue;
+    if (spec_.controls[i].kind != ControlKind::Label || spec_.controls[i].literal_text ||
+        label == nullptr)
+      continue;
     if (!IsWindowVisible(label) || !IsWindowEnabled(label)) continue;
     const std::wstring text = Wide(WindowText(label));
     const std::optional<std::size_t> at = MnemonicOffset(std::wstring_view(text));
