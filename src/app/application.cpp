@@ -2,6 +2,8 @@
 
 #include "app/browser_warning.h"
 #include "info/web_links.h"
+#include "search/engine_store.h"
+#include "search/suggestion_sources.h"
 #include "settings/settings_keys.h"
 
 namespace vexmira {
@@ -13,7 +15,8 @@ Application::Application(PlatformServices& platform)
       search_services_{settings_,          platform.registry, platform.environment,
                        platform.processes, platform.shell,    platform.clipboard,
                        platform.reports},
-      search_(platform.forms, search_services_,
+      suggestion_services_{platform.timers, platform.reports, platform.make_web_requests},
+      search_(platform.forms, search_services_, suggestion_services_,
               [&shell = platform.shell](WindowId owner) {
                 OpenWebLink(shell, WebLink::Donation, owner);
               },
@@ -54,9 +57,20 @@ Application::Application(PlatformServices& platform)
     return tray_.Message(message, wparam, lparam);
   });
   // The search window's boxes are made from the list: after a change it is made again.
-  engines_.on_changed = [this] { search_.EnginesChanged(); };
+  engines_.on_changed = [this] {
+    search_.EnginesChanged();
+    configuration_.EnginesChanged();
+  };
   // Alt+I ends the program without unloading anything; the icon goes first.
   actions_.before_end = [this] { tray_.Delete(); };
+}
+
+std::vector<ConfigurationHost::SuggestionEngine> Application::SuggestionEngines() {
+  std::vector<SuggestionEngine> engines;
+  const StoredEngines stored = LoadStoredEngines(settings_, search_services_.reports);
+  for (const SuggestionSourceChoice& source : SuggestionSources(stored.engines))
+    engines.push_back({source.name, source.keyword});
+  return engines;
 }
 
 void Application::Start() {

@@ -52,6 +52,7 @@ class Application : private ConfigurationHost {
   void ReregisterHotkeys() override { hotkeys_.Reregister(window_.id()); }
   void ShowEnginesWindow() override { engines_.form().Show(); }
   std::vector<std::string> UnregisteredHotkeys() override { return hotkeys_.unregistered(); }
+  std::vector<SuggestionEngine> SuggestionEngines() override;
 
   TrayWindows TrayTargets();
   void WarnOfTakenHotkeys();
@@ -60,6 +61,7 @@ class Application : private ConfigurationHost {
   SettingsStore settings_;
   ProgramWindow window_;
   SearchServices search_services_;
+  SuggestionServices suggestion_services_;
   SearchWindow search_;
   EnginesServices engines_services_;
   EnginesWindow engines_;

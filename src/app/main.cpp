@@ -11,6 +11,7 @@
 #include "app/instance_start.h"
 #include "app/log_choice.h"
 #include "app/program_commands.h"
+#include "info/program_version.h"
 #include "platform/win32/clipboard_win32.h"
 #include "platform/win32/clock_win32.h"
 #include "platform/win32/com_on_demand.h"
@@ -35,11 +36,19 @@
 #include "platform/win32/shell_win32.h"
 #include "platform/win32/timers_win32.h"
 #include "platform/win32/tray_icons_win32.h"
+#include "platform/win32/web_requests_win32.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/window_activation_win32.h"
 #include "resource_ids.h"
 
 namespace {
+
+// What a suggestion service is told the program is.
+std::string UserAgent() {
+  const vexmira::ProgramVersion version = vexmira::kProgramVersion;
+  return "Vexmira/" + std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
+         std::to_string(version.revision);
+}
 
 // The arguments after the program's name, as the C runtime split them.
 std::vector<std::string> ProgramArguments() {
@@ -110,7 +119,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                             hotkeys,     forms,      message_boxes, program_end,  launcher,
                             popup_menus, tray_icons, activation,    file_dialogs, reports,
                             environment, message_boxes, files,      keyboard,     clock,
-                            keyboard_layout, program_windows, timers};
+                            keyboard_layout, program_windows, timers,
+                            [&reports] {
+                              return std::make_unique<WinHttpRequests>(UserAgent(), reports);
+                            }};
 
   Application app(platform);
   if (LogFileWanted(arguments, app.settings()) && !reports.WriteToFile(DefaultLogFile()))

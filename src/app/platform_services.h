@@ -20,6 +20,7 @@
 #include "platform/report.h"
 #include "platform/shell.h"
 #include "platform/timers.h"
+#include "platform/web_requests.h"
 #include "platform/tray_icon.h"
 #include "platform/window_activation.h"
 
@@ -50,6 +51,7 @@ struct PlatformServices {
   KeyboardLayout& keyboard_layout;
   ProgramWindows& program_windows;
   Timers& timers;
+  MakeWebRequests make_web_requests;
 };
 
 }  // namespace vexmira

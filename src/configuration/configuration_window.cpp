@@ -1,5 +1,6 @@
 #include "configuration/configuration_window.h"
 
+#include <cctype>
 #include <exception>
 #include <vector>
 
@@ -24,6 +25,15 @@ std::string JoinedList(const std::vector<std::string>& items) {
   std::string joined;
   for (const std::string& item : items) joined += (joined.empty() ? "" : ", ") + item;
   return joined;
+}
+
+// Keywords are ASCII letters and digits, compared without case.
+bool SameKeyword(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
 }
 
 }  // namespace
@@ -70,6 +80,31 @@ void ConfigurationWindow::LoadSteps() {
   form_.SetValue(C::SelectionAtOnce,
                  store.Read(settings::kDefault, settings::kSelectionAtOnce) == "1" ? 1 : 0);
   form_.SetValue(C::RememberPhrases, PhraseHistory(store, services_.reports).enabled() ? 1 : 0);
+  ShowSuggestionSources(store.Read(settings::kDefault, settings::kSuggestFrom));
+}
+
+// A keyword no engine has now (a removed engine, say) shows as "(none)".
+void ConfigurationWindow::ShowSuggestionSources(const std::string& keyword) {
+  suggestion_engines_ = host_.SuggestionEngines();
+  form_.ClearEntries(C::SuggestionSource);
+  form_.AddEntry(C::SuggestionSource, "(none)");
+  int chosen = 0;
+  for (std::size_t i = 0; i < suggestion_engines_.size(); ++i) {
+    form_.AddEntry(C::SuggestionSource, suggestion_engines_[i].name);
+    if (!keyword.empty() && SameKeyword(suggestion_engines_[i].keyword, keyword))
+      chosen = static_cast<int>(i) + 1;
+  }
+  form_.SetSelected(C::SuggestionSource, chosen);
+}
+
+std::string ConfigurationWindow::ChosenSuggestionSource() const {
+  const int chosen = form_.Selected(C::SuggestionSource);
+  if (chosen <= 0 || chosen > static_cast<int>(suggestion_engines_.size())) return "";
+  return suggestion_engines_[static_cast<std::size_t>(chosen) - 1].keyword;
+}
+
+void ConfigurationWindow::EnginesChanged() {
+  if (form_.loaded()) ShowSuggestionSources(ChosenSuggestionSource());
 }
 
 void ConfigurationWindow::BrowserListClick() {
@@ -163,6 +198,7 @@ void ConfigurationWindow::OkClick() {
   SaveStartWithWindows(writer);
   SaveBrowserAndLetters(writer);
   SaveSelectionAndHistory(writer);
+  SaveSuggestionSource(writer);
   if (!writer.failed().empty()) {
     // The window stays open and the hotkeys stay as they are, so the user can try again.
     Message("These settings could not be saved: " + JoinedList(writer.failed()) + ".");
@@ -223,6 +259,15 @@ void ConfigurationWindow::SaveSelectionAndHistory(ChoiceWriter& writer) {
   writer.Save(settings::kDefault, settings::kKeepHistory, keep_history ? "1" : "0",
               "the phrase history choice");
   if (!keep_history) PhraseHistory(services_.settings, services_.reports).Clear();
+}
+
+void ConfigurationWindow::SaveSuggestionSource(ChoiceWriter& writer) {
+  const std::string keyword = ChosenSuggestionSource();
+  // Someone who never chose suggestions gets no new value in the store.
+  if (keyword.empty() && services_.settings.Find(settings::kDefault, settings::kSuggestFrom).presence ==
+                             SettingsStore::Presence::Missing)
+    return;
+  writer.Save(settings::kDefault, settings::kSuggestFrom, keyword, "the choice of suggestions");
 }
 
 void ConfigurationWindow::CancelClick() {

@@ -29,6 +29,12 @@ class ConfigurationHost {
   virtual void ShowEnginesWindow() = 0;
   // The hotkeys ("Ctrl+Alt+S") the last registration could not register.
   virtual std::vector<std::string> UnregisteredHotkeys() { return {}; }
+  // The engines that offer suggestions, in the order the user sees them.
+  struct SuggestionEngine {
+    std::string name;
+    std::string keyword;  // what the choice is stored as
+  };
+  virtual std::vector<SuggestionEngine> SuggestionEngines() { return {}; }
 };
 
 struct ConfigurationServices {
@@ -57,6 +63,8 @@ class ConfigurationWindow {
 
   void OkClick();
   void CancelClick();
+  // The user's engines changed: the choice of suggestions offers them as they are now.
+  void EnginesChanged();
 
  private:
   void LoadSteps();
@@ -71,12 +79,17 @@ class ConfigurationWindow {
   void SaveStartWithWindows(ChoiceWriter& writer);
   void SaveBrowserAndLetters(ChoiceWriter& writer);
   void SaveSelectionAndHistory(ChoiceWriter& writer);
+  void SaveSuggestionSource(ChoiceWriter& writer);
+  void ShowSuggestionSources(const std::string& keyword);
+  std::string ChosenSuggestionSource() const;
 
   ConfigurationServices& services_;
   ConfigurationHost& host_;
   FormOf<ConfigurationControl> form_;
   // The list's browsers, in the list's order.
   std::vector<DetectedBrowser> browsers_;
+  // The drop-down's engines, after its first entry "(none)".
+  std::vector<ConfigurationHost::SuggestionEngine> suggestion_engines_;
   // Following the default browser holds while the path box still shows this path.
   bool follow_default_ = false;
   std::string followed_path_;

@@ -74,6 +74,15 @@ FormSpec ConfigurationWindowSpec() {
        .rect = {240, 6360, 3735, 255}, .tab_index = 20},
       {.kind = K::CheckBox, .id = C::RememberPhrases, .text = "Remember the last 20 phrases",
        .rect = {240, 6780, 3735, 255}, .tab_index = 21},
+      // Web suggestions, off unless the user picks an engine; the note says
+      // what turning them on sends.
+      {.kind = K::Label, .id = C::SuggestionsLabel, .text = "Suggestions from:",
+       .rect = {4200, 6390, 1455, 255}, .tab_index = 22},
+      {.kind = K::DropDownList, .id = C::SuggestionSource, .rect = {5760, 6330, 2685, 1800},
+       .tab_index = 23},
+      {.kind = K::Label, .id = C::SuggestionsNote,
+       .text = "What you type is sent to the chosen engine.", .rect = {4200, 6780, 4245, 255},
+       .tab_index = 24},
   };
   return spec;
 }

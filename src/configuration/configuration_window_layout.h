@@ -33,6 +33,9 @@ enum class ConfigurationControl {
   SelectionLetter,
   SelectionAtOnce,
   RememberPhrases,
+  SuggestionsLabel,
+  SuggestionSource,
+  SuggestionsNote,
 };
 
 }  // namespace vexmira

@@ -24,7 +24,9 @@ void Form::CheckDeclaration(const FormSpec& spec) {
     const bool is_label = control.kind == ControlKind::Label;
     if (target != -1 && !is_label)
       throw std::logic_error("only a label of the " + spec.name + " names a control" + row);
-    const bool has_letter = is_label && MnemonicOffset(std::string_view(control.text));
+    // A label that shows its text as it is has no underlined letter, "&" or not.
+    const bool has_letter =
+        is_label && !control.literal_text && MnemonicOffset(std::string_view(control.text));
     if (target == -1 && !has_letter) continue;
     // Alt and the letter would lead nowhere, or to a control that cannot have the focus.
     if (target < 0 || target >= count || !TakesFocus(spec.controls[target].kind))
@@ -76,6 +78,13 @@ int Form::IndexOf(ControlId control) const {
   return control.index;
 }
 
+int Form::IndexOfList(ControlId control) const {
+  const int index = IndexOf(control);
+  if (!HasEntries(spec_.controls[index].kind))
+    throw std::invalid_argument(Describe(index) + " has no entries");
+  return index;
+}
+
 int Form::IndexOfKind(ControlId control, ControlKind kind) const {
   const int index = IndexOf(control);
   if (spec_.controls[index].kind != kind)
@@ -93,6 +102,10 @@ void Form::OnKeyDown(ControlId control, KeyHandler handler) {
 
 void Form::OnChange(ControlId control, Handler handler) {
   on_change_[IndexOfKind(control, ControlKind::TextBox)] = std::move(handler);
+}
+
+void Form::TakeEscapeWhile(ControlId control, std::function<bool()> wanted) {
+  escape_wanted_[IndexOfKind(control, ControlKind::TextBox)] = std::move(wanted);
 }
 
 void Form::Load() {
@@ -150,6 +163,13 @@ void Form::Show() {
   if (window_ != nullptr) window_->SetVisible(true);
 }
 
+void Form::ShowUnder(const Form& anchor, ControlId control, int client_height) {
+  if (anchor.window_ == nullptr) return;
+  const WindowId handle = anchor.window_->ControlHandle(anchor.IndexOf(control));
+  Load();
+  if (window_ != nullptr) window_->ShowUnder(handle, client_height);
+}
+
 void Form::Hide() {
   if (window_ != nullptr) window_->SetVisible(false);
 }
@@ -186,36 +206,46 @@ void Form::SetText(ControlId control, const std::string& text) {
 }
 
 int Form::Value(ControlId control) const {
-  return state_[IndexOfKind(control, ControlKind::CheckBox)].value;
+  const int index = IndexOf(control);
+  if (spec_.controls[index].kind != ControlKind::Label) IndexOfKind(control, ControlKind::CheckBox);
+  return state_[index].value;
 }
 
 void Form::SetValue(ControlId control, int value) {
-  ChangeValue(IndexOfKind(control, ControlKind::CheckBox), value);
+  const int index = IndexOf(control);
+  if (spec_.controls[index].kind != ControlKind::Label) {
+    ChangeValue(IndexOfKind(control, ControlKind::CheckBox), value);
+    return;
+  }
+  if (value < 0 || value > 1)
+    throw std::out_of_range("a label's value is 0 or 1, not " + std::to_string(value));
+  state_[index].value = value;
+  Push(index);
 }
 
 const std::vector<std::string>& Form::Entries(ControlId control) const {
-  return state_[IndexOfKind(control, ControlKind::ListBox)].entries;
+  return state_[IndexOfList(control)].entries;
 }
 
 void Form::AddEntry(ControlId control, const std::string& text) {
-  const int index = IndexOfKind(control, ControlKind::ListBox);
+  const int index = IndexOfList(control);
   state_[index].entries.push_back(text);
   Push(index);
 }
 
 void Form::ClearEntries(ControlId control) {
-  const int index = IndexOfKind(control, ControlKind::ListBox);
+  const int index = IndexOfList(control);
   state_[index].entries.clear();
   state_[index].selected = -1;
   Push(index);
 }
 
 int Form::Selected(ControlId control) const {
-  return state_[IndexOfKind(control, ControlKind::ListBox)].selected;
+  return state_[IndexOfList(control)].selected;
 }
 
 void Form::SetSelected(ControlId control, int index) {
-  const int list = IndexOfKind(control, ControlKind::ListBox);
+  const int list = IndexOfList(control);
   const int count = static_cast<int>(state_[list].entries.size());
   if (index < -1 || index >= count)
     throw std::out_of_range(Describe(list) + " has no entry " + std::to_string(index));
@@ -289,9 +319,13 @@ void Form::UserKeyDown(int control, int key_code, int shift_state) {
   handler(key_code, shift_state);
 }
 
-bool Form::HasKeyHandler(int control) const {
-  const auto found = on_key_down_.find(control);
-  return found != on_key_down_.end() && found->second;
+bool Form::TakesKey(int control, int key_code) const {
+  const auto handler = on_key_down_.find(control);
+  if (handler == on_key_down_.end() || !handler->second) return false;
+  if (key_code == kKeyReturn) return true;
+  if (key_code != kKeyEscape) return false;
+  const auto wanted = escape_wanted_.find(control);
+  return wanted != escape_wanted_.end() && wanted->second && wanted->second();
 }
 
 void Form::UserClosed() {
@@ -304,6 +338,18 @@ void Form::UserClosed() {
     Hide();
   else
     Unload();
+}
+
+void Form::UserDeactivated() {
+  if (!on_deactivate_) return;
+  const Handler handler = on_deactivate_;
+  handler();
+}
+
+void Form::UserMoved() {
+  if (!on_move_) return;
+  const Handler handler = on_move_;
+  handler();
 }
 
 std::optional<std::intptr_t> Form::Message(std::uint32_t message, std::uintptr_t wparam,

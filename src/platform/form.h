@@ -52,6 +52,10 @@ class Form : private FormEvents {
   void OnMessage(MessageHandler handler) { on_message_ = std::move(handler); }
   // The close box or Alt+F4: when set, runs instead of the declared close action.
   void OnClose(Handler handler) { on_close_ = std::move(handler); }
+  // Another window took the focus from this one.
+  void OnDeactivate(Handler handler) { on_deactivate_ = std::move(handler); }
+  // The window moved or changed its size.
+  void OnMove(Handler handler) { on_move_ = std::move(handler); }
   // For a form whose rows depend on data: when set, every Load first asks it
   // for the declaration of the window it makes (checked like the first one).
   // Rows the old and the new declaration share keep what code or the user
@@ -62,6 +66,10 @@ class Form : private FormEvents {
   void Show();
   void Hide();
   void Unload();
+  // A popup form: shown (loaded when needed) right under a control of a loaded
+  // form, as wide as it and `client_height` twips high, without taking the
+  // focus from it. Nothing when that form is not loaded.
+  void ShowUnder(const Form& anchor, ControlId control, int client_height);
 
   bool loaded() const { return window_ != nullptr; }
   bool visible() const { return window_ != nullptr && window_->visible(); }
@@ -77,13 +85,17 @@ class Form : private FormEvents {
   void OnKeyDown(ControlId control, KeyHandler handler);
   // A text box's change handler runs when the user edits its text.
   void OnChange(ControlId control, Handler handler);
+  // A text box whose key-down handler takes Esc while `wanted` says so;
+  // otherwise Esc presses the cancel button, as in any dialog.
+  void TakeEscapeWhile(ControlId control, std::function<bool()> wanted);
   // Text of a label, text box, button or check box.
   const std::string& Text(ControlId control) const;
   void SetText(ControlId control, const std::string& text);
-  // Check box value: 0 clear, 1 ticked, 2 grey.
+  // Check box value: 0 clear, 1 ticked, 2 grey. Label: 1 shows it as the
+  // chosen row of a list (no click handler runs for a label's value).
   int Value(ControlId control) const;
   void SetValue(ControlId control, int value);
-  // List box.
+  // List box and drop-down list.
   const std::vector<std::string>& Entries(ControlId control) const;
   void AddEntry(ControlId control, const std::string& text);
   void ClearEntries(ControlId control);
@@ -101,8 +113,10 @@ class Form : private FormEvents {
   void UserEdited(int control, const std::string& text) override;
   void UserSelected(int control, int index) override;
   void UserKeyDown(int control, int key_code, int shift_state) override;
-  bool HasKeyHandler(int control) const override;
+  bool TakesKey(int control, int key_code) const override;
   void UserClosed() override;
+  void UserDeactivated() override;
+  void UserMoved() override;
   std::optional<std::intptr_t> Message(std::uint32_t message, std::uintptr_t wparam,
                                        std::intptr_t lparam) override;
 
@@ -118,6 +132,7 @@ class Form : private FormEvents {
   void ChangeSelection(int control, int index);
   int IndexOf(ControlId control) const;
   int IndexOfKind(ControlId control, ControlKind kind) const;
+  int IndexOfList(ControlId control) const;  // a list box or a drop-down list
   std::string Describe(int control) const;
 
   FormSpec spec_;
@@ -135,6 +150,9 @@ class Form : private FormEvents {
   Handler on_load_;
   Handler on_unload_;
   Handler on_close_;
+  Handler on_deactivate_;
+  Handler on_move_;
+  std::map<int, std::function<bool()>> escape_wanted_;
   MessageHandler on_message_;
   std::function<FormSpec()> on_declare_;
 };
@@ -151,6 +169,9 @@ class FormOf : public Form {
     Form::OnKeyDown(control, std::move(handler));
   }
   void OnChange(Control control, Handler handler) { Form::OnChange(control, std::move(handler)); }
+  void TakeEscapeWhile(Control control, std::function<bool()> wanted) {
+    Form::TakeEscapeWhile(control, std::move(wanted));
+  }
   const std::string& Text(Control control) const { return Form::Text(control); }
   void SetText(Control control, const std::string& text) { Form::SetText(control, text); }
   int Value(Control control) const { return Form::Value(control); }

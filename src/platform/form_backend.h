@@ -14,7 +14,7 @@ namespace vexmira {
 // The run-time state of one control. The form object holds it; a backend shows it.
 struct ControlState {
   std::string text;
-  int value = 0;                     // check box
+  int value = 0;                     // check box; label: 1 a chosen row
   std::vector<std::string> entries;  // list box, in the order added
   int selected = -1;                 // list box; -1: none
   bool enabled = true;               // false: shown greyed, takes no input
@@ -30,10 +30,12 @@ class FormEvents {
   virtual void UserEdited(int control, const std::string& text) = 0;
   virtual void UserSelected(int control, int index) = 0;  // list box
   virtual void UserKeyDown(int control, int key_code, int shift_state) = 0;
-  // A text box with a key-down handler takes Enter; in the others Enter is a
-  // dialog key (the default button).
-  virtual bool HasKeyHandler(int control) const = 0;
+  // Whether a text box takes Enter or Esc itself. Otherwise they are dialog
+  // keys: Enter the default button, Esc the cancel button.
+  virtual bool TakesKey(int control, int key_code) const = 0;
   virtual void UserClosed() = 0;  // the close box or Alt+F4
+  virtual void UserDeactivated() = 0;  // another window took the focus
+  virtual void UserMoved() = 0;        // the window moved or changed its size
   // Every window message before the form's own handling; an answer ends it.
   virtual std::optional<std::intptr_t> Message(std::uint32_t message, std::uintptr_t wparam,
                                                std::intptr_t lparam) = 0;
@@ -58,6 +60,12 @@ class FormWindow {
   // declared place and size, no remembered focus, caret or undo. False when it
   // cannot be (minimised or maximised, say): the form makes a new one then.
   virtual bool Renew() = 0;
+  // The platform handle of a made control; 0 when it has none yet.
+  virtual WindowId ControlHandle(int control) const = 0;
+  // Shows the window, without taking the focus, right under the control with
+  // that handle (of another window, which then owns it), as wide as the
+  // control and `client_height` twips high.
+  virtual void ShowUnder(WindowId control, int client_height) = 0;
 };
 
 // Makes windows from form declarations: the real one for the program, a fake for tests.

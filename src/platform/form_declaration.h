@@ -12,12 +12,19 @@ namespace vexmira {
 // Positions are in twips (1440 to the inch, 15 to the pixel at 96 DPI),
 // relative to the top-left corner of the client area.
 
-enum class ControlKind { Label, TextBox, Button, CheckBox, ListBox, Picture, Line };
+// A drop-down list is a choice of one of its entries, shown closed in one line;
+// its rect's height is that of the open list.
+enum class ControlKind { Label, TextBox, Button, CheckBox, ListBox, Picture, Line, DropDownList };
+
+// The kinds whose entries and selection the form keeps.
+constexpr bool HasEntries(ControlKind kind) {
+  return kind == ControlKind::ListBox || kind == ControlKind::DropDownList;
+}
 
 // The kinds a user can give the keyboard focus to (Tab, a click, a label's letter).
 constexpr bool TakesFocus(ControlKind kind) {
   return kind == ControlKind::TextBox || kind == ControlKind::Button ||
-         kind == ControlKind::CheckBox || kind == ControlKind::ListBox;
+         kind == ControlKind::CheckBox || HasEntries(kind);
 }
 
 struct FontSpec {
@@ -72,11 +79,15 @@ struct ControlSpec {
   TwipPoint from, to;            // Line only
   std::optional<FontSpec> font;  // absent: the form's font
   int tab_index = -1;            // order among the controls that take the focus; -1: none
-  int value = 0;                 // check box: 0 clear, 1 ticked, 2 grey
+  int value = 0;                 // check box: 0 clear, 1 ticked, 2 grey; label: 1 a chosen row
   bool default_button = false;   // Enter presses it (unless the focus is on another button)
   bool cancel_button = false;    // Esc presses it
   bool auto_size = false;        // label: the box takes the size of its one-line text
   bool highlight_text = false;   // label: text in the system highlight colour (link look)
+  // Label: text shown as it is, on one line, "&" as itself and a text too long
+  // for the box ended with "...": for what the user typed or a service sent.
+  bool literal_text = false;
+  bool dim_text = false;         // label: in the system's colour of secondary text
   bool border = true;            // picture: sunken frame
   Rgb colour = 0;                // line colour
   int line_width = 1;            // line width in pixels at 96 DPI
@@ -85,7 +96,10 @@ struct ControlSpec {
   bool operator==(const ControlSpec&) const = default;
 };
 
-enum class BorderStyle { Sizable, FixedDialog };
+// Popup: a thin frame without caption, shown only under a control of another
+// window (Form::ShowUnder), which keeps the focus: clicks on it never
+// activate it. For a list that belongs to a text box.
+enum class BorderStyle { Sizable, FixedDialog, Popup };
 enum class CloseAction { Unload, Hide };
 
 struct FormSpec {
@@ -115,6 +129,8 @@ inline constexpr int kAlt = 4;
 }  // namespace shift
 
 inline constexpr int kKeyReturn = 13;
+inline constexpr int kKeyEscape = 0x1B;
+inline constexpr int kKeyDelete = 0x2E;
 inline constexpr int kKeyUp = 0x26;
 inline constexpr int kKeyDown = 0x28;
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace vexmira {
@@ -42,5 +43,9 @@ class WebRequests {
   // Cancels the running request, if any; its `done` never runs.
   virtual void Cancel() = 0;
 };
+
+// Makes the program's web requests. Called on first need only: making them
+// loads what they need.
+using MakeWebRequests = std::function<std::unique_ptr<WebRequests>()>;
 
 }  // namespace vexmira

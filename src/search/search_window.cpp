@@ -6,6 +6,7 @@
 #include "search/engine_store.h"
 #include "search/search_window_layout.h"
 #include "search/selection_capture.h"
+#include "search/suggestion_sources.h"
 #include "search/usage_counter.h"
 #include "settings/number_text.h"
 #include "settings/settings_keys.h"
@@ -22,15 +23,29 @@ int CheckValueOf(const std::string& stored) {
 }  // namespace
 
 SearchWindow::SearchWindow(FormBackend& forms, SearchServices& services,
+                           const SuggestionServices& suggestion_services,
                            PictureClick on_picture_click,
                            BrowserNotStarted on_browser_not_started)
     : services_(services),
       on_picture_click_(std::move(on_picture_click)),
       on_browser_not_started_(std::move(on_browser_not_started)),
       form_(SearchWindowSpec(), forms),
-      history_(services.settings, services.reports) {
+      history_(services.settings, services.reports),
+      suggestions_(forms, form_, SearchControl::Phrase,
+                   SearchWindowSpec().controls[static_cast<int>(SearchControl::Phrase)].rect.width,
+                   history_, suggestion_services, [this](const std::string& phrase) {
+                     form_.SetText(SearchControl::Phrase, phrase);
+                     SearchClick();
+                   }) {
   form_.OnDeclare([this] { return Declaration(); });
   form_.OnLoad([this] { LoadSteps(); });
+  // The list belongs to the box: it goes when the window does or moves away.
+  form_.OnUnload([this] { suggestions_.Close(); });
+  form_.OnDeactivate([this] { suggestions_.Close(); });
+  form_.OnMove([this] { suggestions_.Close(); });
+  form_.OnChange(SearchControl::Phrase,
+                 [this] { suggestions_.Typed(form_.Text(SearchControl::Phrase)); });
+  form_.TakeEscapeWhile(SearchControl::Phrase, [this] { return suggestions_.open(); });
   form_.OnClick(SearchControl::Go, [this] { SearchClick(); });
   form_.OnKeyDown(SearchControl::Phrase,
                   [this](int key_code, int shift_state) { KeyDown(key_code, shift_state); });
@@ -55,6 +70,9 @@ std::vector<bool> SearchWindow::UserTicks() const {
 
 void SearchWindow::LoadSteps() {
   walk_.Reset();
+  suggestions_.HistoryChanged();
+  suggestions_.Opened();
+  ChooseWebSuggestions();
   SettingsStore& store = services_.settings;
   const std::string remember = store.Read(settings::kRemember, settings::kRememberFlag);
   if (WholeNumberOf(remember) == 1) {
@@ -71,6 +89,20 @@ void SearchWindow::LoadSteps() {
   }
   form_.SetText(SearchControl::Counter,
                 CounterTextFromStored(store.Read(settings::kDefault, settings::kRan)));
+}
+
+// The engine named by "suggestfrom", if it still offers suggestions.
+void SearchWindow::ChooseWebSuggestions() {
+  const std::optional<SuggestionSourceChoice> source = FindSuggestionSource(
+      services_.settings.Read(settings::kDefault, settings::kSuggestFrom), user_engines_.engines);
+  if (!source) {
+    suggestions_.SetWebSource("", {});
+    return;
+  }
+  suggestions_.SetWebSource(source->name, [address = source->suggestion_template](
+                                              const std::string& phrase) {
+    return SuggestionAddress(address, phrase);
+  });
 }
 
 void SearchWindow::StoreOptions() {
@@ -91,6 +123,7 @@ void SearchWindow::StoreOptions() {
 }
 
 void SearchWindow::SearchClick() {
+  suggestions_.Close();
   StoreOptions();
 
   SearchRequest request;
@@ -114,6 +147,7 @@ void SearchWindow::SearchClick() {
   services_.settings.Save(settings::kDefault, settings::kRan, form_.Text(SearchControl::Counter));
   // After the browser's start, which the user waits for.
   history_.Add(request.phrase);
+  suggestions_.HistoryChanged();
   walk_.Reset();
 }
 
@@ -144,7 +178,10 @@ void SearchWindow::EnginesChanged() {
   if (visible) form_.Show();
 }
 
-void SearchWindow::KeyDown(int key_code, int) {
+void SearchWindow::KeyDown(int key_code, int shift_state) {
+  const PhraseSuggestions::KeyOutcome listed = suggestions_.KeyDown(key_code, shift_state);
+  if (listed.show) form_.SetText(SearchControl::Phrase, *listed.show);
+  if (listed.taken) return;
   // Every Enter, with any modifiers, starts one search; the key is not swallowed.
   if (key_code == kKeyReturn) SearchClick();
   std::optional<std::string> recalled;

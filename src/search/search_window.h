@@ -11,6 +11,7 @@
 #include "search/search_dispatch.h"
 #include "search/search_window_layout.h"
 #include "search/user_engine.h"
+#include "suggestions/phrase_suggestions.h"
 
 namespace vexmira {
 
@@ -26,8 +27,12 @@ class SearchWindow {
   // so that the program can tell the user.
   using BrowserNotStarted = std::function<void(const std::string& browser)>;
 
-  SearchWindow(FormBackend& forms, SearchServices& services, PictureClick on_picture_click = {},
+  SearchWindow(FormBackend& forms, SearchServices& services,
+               const SuggestionServices& suggestion_services, PictureClick on_picture_click = {},
                BrowserNotStarted on_browser_not_started = {});
+
+  // The list of suggestions under the phrase box.
+  PhraseSuggestions& suggestions() { return suggestions_; }
 
   // Show, Hide, Unload, id() and the controls. Closing the window unloads it;
   // its window is kept hidden and serves the next showing.
@@ -50,6 +55,7 @@ class SearchWindow {
 
  private:
   void LoadSteps();
+  void ChooseWebSuggestions();
   void KeyDown(int key_code, int shift_state);
   void StoreOptions();
   FormSpec Declaration();
@@ -62,6 +68,7 @@ class SearchWindow {
   StoredEngines user_engines_;
   PhraseHistory history_;
   HistoryWalk walk_;
+  PhraseSuggestions suggestions_;
 };
 
 }  // namespace vexmira

@@ -37,6 +37,23 @@ void PhraseHistory::Add(const std::string& phrase) {
     }
 }
 
+bool PhraseHistory::Remove(const std::string& phrase) {
+  std::vector<std::string> phrases = Phrases();
+  const auto kept = std::erase(phrases, phrase);
+  if (kept == 0) return true;
+  // The rest move up, so that the values stay 1 to n without a gap.
+  for (std::size_t i = 0; i < kHistoryLimit; ++i) {
+    const std::string key = std::to_string(i + 1);
+    const bool done = i < phrases.size() ? settings_.Save(settings::kHistory, key, phrases[i])
+                                         : settings_.Delete(settings::kHistory, key);
+    if (!done) {
+      reports_.Report("history", "the phrase could not be removed from the history");
+      return false;
+    }
+  }
+  return true;
+}
+
 void PhraseHistory::Clear() {
   for (std::size_t i = 1; i <= kHistoryLimit; ++i)
     if (!settings_.Delete(settings::kHistory, std::to_string(i)))

@@ -24,6 +24,9 @@ class PhraseHistory {
   // Puts the phrase first; nothing when it is empty, already the newest, or the
   // history is off. The oldest beyond the limit is dropped.
   void Add(const std::string& phrase);
+  // Takes every copy of the phrase out; the newer ones keep their order. False
+  // (and reported) when the store refused a change.
+  bool Remove(const std::string& phrase);
   // Removes every stored phrase.
   void Clear();
 

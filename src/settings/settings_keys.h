@@ -23,6 +23,9 @@ inline constexpr char kKey3Default[] = "H";
 inline constexpr char kSelectionAtOnce[] = "selectionatonce";
 // "0": the phrase box keeps no history.
 inline constexpr char kKeepHistory[] = "keephistory";
+// The keyword of the engine whose suggestions the search window shows; missing,
+// empty or unknown: none.
+inline constexpr char kSuggestFrom[] = "suggestfrom";
 inline constexpr char kBrowser[] = "browser";
 inline constexpr char kBrowserFileName[] = "browserfilename";
 inline constexpr char kConfigured[] = "configured";

@@ -96,3 +96,16 @@ class ConfigureAndSave(ConfigurationWindowCase):
         self.assertFalse(self.hotkey_is_free("K"))
         self.press("ctrl+alt+k")
         wait_for_window("Vexmira search form")
+
+
+class SuggestionsFromChoice(ConfigurationWindowCase):
+    def test_suggestions_from_is_stored_as_the_engines_keyword(self):
+        window = self.open_window()
+        # "(none)", then Google, Bing: the drop-down opens at a click and takes the keys.
+        self.click_at(window, 5760 + 600, 6330 + 120)
+        send_keys(window, "Down", "Down", "Return")
+        screenshot("configuration-window-suggestions-from", window)
+        self.click_at(window, 5760 + 622, 5640 + 247)  # OK
+        send_keys(wait_for_window("Vexmira"), "Return")
+        wait_until_hidden(window)
+        self.assertEqual(self.prefix.reg_query(SETTINGS + r"\default", "suggestfrom"), "b")

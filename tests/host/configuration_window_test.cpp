@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -59,8 +62,10 @@ class RecordingHost : public ConfigurationHost {
   void ReregisterHotkeys() override { log_.Add("reregister hotkeys"); }
   void ShowEnginesWindow() override { log_.Add("show engines"); }
   std::vector<std::string> UnregisteredHotkeys() override { return unregistered; }
+  std::vector<SuggestionEngine> SuggestionEngines() override { return suggestion_engines; }
 
   std::vector<std::string> unregistered;
+  std::vector<SuggestionEngine> suggestion_engines{{"Google", "g"}, {"Wiki", "wk"}};
 
  private:
   fake::EventLog& log_;
@@ -176,6 +181,51 @@ TEST_F(ConfigurationWindowFixture, LoadFillsTheBoxesFromTheStoreAndHidesBothWind
     EXPECT_EQ(log.events, std::vector<std::string>{});  // the load asks nothing of the program
     form().Unload();
   }
+}
+
+// "(none)" first; OK stores the chosen engine's keyword, and nothing at all for
+// someone who never chose one.
+TEST_F(ConfigurationWindowFixture, SuggestionsFromChoosesAnEngineByItsKeyword) {
+  struct Case {
+    std::optional<std::string> stored;
+    int shown;   // the entry selected at load
+    int picked;  // the entry picked before OK
+    std::optional<std::string> saved;
+  };
+  const Case cases[] = {
+      {std::nullopt, 0, 0, std::nullopt}, {std::nullopt, 0, 2, "wk"}, {"G", 1, 1, "g"},
+      {"gone", 0, 0, ""},                 {"wk", 2, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.value_or("(missing)") + " -> " + std::to_string(c.picked));
+    store.Delete("default", "suggestfrom");
+    if (c.stored) Store(kDefault, {{"suggestfrom", *c.stored}});
+    ShowFresh();
+    EXPECT_EQ(shown().Shown(ConfigurationControl::SuggestionSource).entries,
+              (std::vector<std::string>{"(none)", "Google", "Wiki"}));
+    EXPECT_EQ(form().Selected(ConfigurationControl::SuggestionSource), c.shown);
+    shown().Select(ConfigurationControl::SuggestionSource, c.picked);
+    shown().Click(ConfigurationControl::Ok);
+    const std::vector<std::string> writes = Writes();
+    const auto written = std::find_if(writes.begin(), writes.end(), [](const std::string& w) {
+      return w.rfind("suggestfrom=", 0) == 0;
+    });
+    if (c.saved)
+      EXPECT_EQ(written != writes.end() ? *written : "(none)", "suggestfrom=" + *c.saved);
+    else
+      EXPECT_EQ(written, writes.end());
+    form().Unload();
+  }
+}
+
+TEST_F(ConfigurationWindowFixture, TheSuggestionChoiceFollowsTheEnginesWindow) {
+  ShowFresh();
+  shown().Select(ConfigurationControl::SuggestionSource, 2);
+  host.suggestion_engines = {{"Wiki", "wk"}};  // Google's gone, say, by a policy
+  window.EnginesChanged();
+  EXPECT_EQ(shown().Shown(ConfigurationControl::SuggestionSource).entries,
+            (std::vector<std::string>{"(none)", "Wiki"}));
+  EXPECT_EQ(form().Selected(ConfigurationControl::SuggestionSource), 1);
 }
 
 TEST_F(ConfigurationWindowFixture, AutobootOfOneTicksTheBoxAndRunsItsActionOnceDuringTheLoad) {

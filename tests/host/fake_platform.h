@@ -20,6 +20,7 @@
 #include "platform/fake/fake_reports.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/fake_timers.h"
+#include "platform/fake/fake_web_requests.h"
 #include "platform/fake/fake_tray_icons.h"
 #include "platform/fake/fake_window_activation.h"
 
@@ -57,7 +58,14 @@ struct FakePlatform {
                             hotkeys,     forms,      message_boxes, program_end,  launcher,
                             menus,       tray_icons, activation,    file_dialogs, reports,
                             environment, questions,  files,         keyboard,     clock,
-                            keyboard_layout, program_windows, timers};
+                            keyboard_layout, program_windows, timers,
+                            [this] {
+                              auto made = std::make_unique<fake::FakeWebRequests>();
+                              web_requests = made.get();
+                              return made;
+                            }};
+  // The web requests the program made, once it made them.
+  fake::FakeWebRequests* web_requests = nullptr;
 };
 
 }  // namespace vexmira::testing

@@ -149,23 +149,31 @@ TEST_F(FormFixture, CheckBoxClickHandlerRunsOnEveryChangeOfValue) {
   EXPECT_THROW(form.SetValue(Small::Option, 3), std::out_of_range);
 }
 
-TEST_F(FormFixture, ListBoxKeepsInsertionOrderAndRunsItsClickOnSelection) {
-  SmallForm_ form(SmallForm(), backend);
-  form.OnClick(Small::Items, [&] { events.push_back(std::to_string(form.Selected(Small::Items))); });
-  form.Show();
-  for (const char* entry : {"edge", "chrome", "firefox"}) form.AddEntry(Small::Items, entry);
-  EXPECT_EQ(form.Entries(Small::Items), (std::vector<std::string>{"edge", "chrome", "firefox"}));
-  EXPECT_EQ(form.Selected(Small::Items), -1);
+// A drop-down list keeps its entries and selection as a list box does.
+TEST_F(FormFixture, ListsKeepInsertionOrderAndRunTheirClickOnSelection) {
+  for (const ControlKind kind : {ControlKind::ListBox, ControlKind::DropDownList}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    events.clear();
+    FormSpec spec = SmallForm();
+    spec.controls[static_cast<int>(Small::Items)].kind = kind;
+    SmallForm_ form(spec, backend);
+    form.OnClick(Small::Items,
+                 [&] { events.push_back(std::to_string(form.Selected(Small::Items))); });
+    form.Show();
+    for (const char* entry : {"edge", "chrome", "firefox"}) form.AddEntry(Small::Items, entry);
+    EXPECT_EQ(form.Entries(Small::Items), (std::vector<std::string>{"edge", "chrome", "firefox"}));
+    EXPECT_EQ(form.Selected(Small::Items), -1);
 
-  WindowOf(form).Select(Small::Items, 2);
-  form.SetSelected(Small::Items, 0);
-  form.SetSelected(Small::Items, 0);
-  EXPECT_EQ(events, (std::vector<std::string>{"2", "0"}));
-  EXPECT_THROW(form.SetSelected(Small::Items, 3), std::out_of_range);
+    WindowOf(form).Select(Small::Items, 2);
+    form.SetSelected(Small::Items, 0);
+    form.SetSelected(Small::Items, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"2", "0"}));
+    EXPECT_THROW(form.SetSelected(Small::Items, 3), std::out_of_range);
 
-  form.ClearEntries(Small::Items);
-  EXPECT_EQ(form.Selected(Small::Items), -1);
-  EXPECT_TRUE(WindowOf(form).Shown(Small::Items).entries.empty());
+    form.ClearEntries(Small::Items);
+    EXPECT_EQ(form.Selected(Small::Items), -1);
+    EXPECT_TRUE(WindowOf(form).Shown(Small::Items).entries.empty());
+  }
 }
 
 TEST_F(FormFixture, KeyDownReachesTheTextBoxHandlerWithTheShiftState) {
@@ -177,6 +185,23 @@ TEST_F(FormFixture, KeyDownReachesTheTextBoxHandlerWithTheShiftState) {
   WindowOf(form).PressKey(Small::Name, kKeyReturn, shift::kCtrl | shift::kAlt);
   WindowOf(form).PressKey(Small::Option, kKeyReturn);  // no handler there
   EXPECT_EQ(events, std::vector<std::string>{"13/6"});
+}
+
+// Esc is a dialog key (the cancel button) unless the box takes it at that moment.
+TEST_F(FormFixture, EscReachesATextBoxOnlyWhileItTakesIt) {
+  FormSpec spec = SmallForm();
+  spec.controls[static_cast<int>(Small::Go)].cancel_button = true;
+  SmallForm_ form(spec, backend);
+  bool taking = false;
+  form.OnKeyDown(Small::Name, [&](int key, int) { events.push_back("key " + std::to_string(key)); });
+  form.OnClick(Small::Go, [&] { events.push_back("cancel"); });
+  form.TakeEscapeWhile(Small::Name, [&] { return taking; });
+  form.Show();
+  WindowOf(form).PressKey(Small::Name, kKeyEscape);
+  taking = true;
+  WindowOf(form).PressKey(Small::Name, kKeyEscape);
+  EXPECT_EQ(events, (std::vector<std::string>{"cancel", "key 27"}));
+  EXPECT_THROW(form.TakeEscapeWhile(Small::Go, [] { return true; }), std::invalid_argument);
 }
 
 TEST_F(FormFixture, ChangeHandlerSeesEachUserEditWithTheNewText) {
@@ -272,8 +297,10 @@ TEST_F(FormFixture, ALabelWithAnUnderlinedLetterMustNameAControlThatTakesTheFocu
     const char* text;
     ControlId label_for;
     bool accepted;
+    bool literal = false;  // shown as it is: no letter at all
   } cases[] = {
       {"&Name:", Captioned::Box, true},
+      {"R&D", none, true, true},
       {"&Name:", Captioned::Go, true},
       {"&Name:", none, false},
       {"&Name:", Captioned::Logo, false},     // a picture takes no focus
@@ -288,7 +315,8 @@ TEST_F(FormFixture, ALabelWithAnUnderlinedLetterMustNameAControlThatTakesTheFocu
   for (const auto& c : cases) {
     FormSpec spec{.name = "captioned window", .caption = "Captioned"};
     spec.controls = {
-        {.kind = K::Label, .id = Captioned::Caption, .text = c.text, .label_for = c.label_for},
+        {.kind = K::Label, .id = Captioned::Caption, .text = c.text, .label_for = c.label_for,
+         .literal_text = c.literal},
         {.kind = K::TextBox, .id = Captioned::Box, .tab_index = 0},
         {.kind = K::Picture, .id = Captioned::Logo},
         {.kind = K::Button, .id = Captioned::Go, .text = "Go", .tab_index = 1},

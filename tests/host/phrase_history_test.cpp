@@ -30,6 +30,24 @@ TEST_F(PhraseHistoryFixture, NewestFirstNoRepeatInARowAndAtMostTwenty) {
   EXPECT_TRUE(reports.lines.empty());
 }
 
+TEST_F(PhraseHistoryFixture, RemovingAPhraseTakesEveryCopyAndLeavesNoGap) {
+  for (const char* phrase : {"old", "gone", "middle", "gone", "new"}) history.Add(phrase);
+  EXPECT_TRUE(history.Remove("gone"));
+  EXPECT_EQ(history.Phrases(), (std::vector<std::string>{"new", "middle", "old"}));
+  EXPECT_EQ(store.Read("history", "3"), "old");
+  EXPECT_FALSE(registry.HasValue(RegistryRoot::CurrentUser, kHistoryKey, "4"));
+  EXPECT_FALSE(registry.HasValue(RegistryRoot::CurrentUser, kHistoryKey, "5"));
+
+  registry.writes.clear();
+  EXPECT_TRUE(history.Remove("not there"));  // nothing to do, nothing written
+  EXPECT_TRUE(registry.writes.empty());
+  EXPECT_TRUE(reports.lines.empty());
+
+  registry.FindKey(RegistryRoot::CurrentUser, kHistoryKey)->fail_sets = true;
+  EXPECT_FALSE(history.Remove("middle"));
+  EXPECT_EQ(reports.lines.size(), 1u);
+}
+
 TEST_F(PhraseHistoryFixture, OffKeepsNothingAndClearRemovesWhatWasKept) {
   history.Add("kept");
   store.Save("default", "keephistory", "0");

@@ -17,46 +17,10 @@
 #include "search/search_addresses.h"
 #include "search/search_window.h"
 #include "search/usage_counter.h"
+#include "search_window_fixture.h"
 
 namespace vexmira {
 namespace {
-
-constexpr SearchControl kEngineBoxes[] = {SearchControl::Google,     SearchControl::Yahoo,
-                                          SearchControl::Bing,       SearchControl::DuckDuckGo,
-                                          SearchControl::Brave,      SearchControl::Dogpile};
-
-struct SearchWindowFixture : ::testing::Test {
-  fake::FakeRegistry registry;
-  SettingsStore store{registry, "vexmira"};
-  fake::FakeProcessControl processes;
-  fake::FakeShell shell;
-  fake::FakeClipboard clipboard;
-  fake::FakeReports reports;
-  fake::FakeEnvironmentStrings environment;
-  SearchServices services{store, registry, environment, processes, shell, clipboard, reports};
-  fake::FakeFormBackend forms;
-  std::vector<WindowId> picture_clicks;
-  SearchWindow window{forms, services, [this](WindowId owner) { picture_clicks.push_back(owner); }};
-
-  void Store(const std::string& section, const std::map<std::string, std::string>& values) {
-    for (const auto& [key, value] : values) store.Save(section, key, value);
-    registry.writes.clear();
-  }
-  FormOf<SearchControl>& form() { return window.form(); }
-  fake::FakeFormWindow& shown() { return *forms.Find(form().id()); }
-  std::vector<int> Ticks() {
-    std::vector<int> ticks;
-    for (SearchControl box : kEngineBoxes) ticks.push_back(form().Value(box));
-    return ticks;
-  }
-  // "name=value" for each settings write, in order.
-  std::vector<std::string> Writes() {
-    std::vector<std::string> writes;
-    for (const fake::FakeRegistry::Write& write : registry.writes)
-      writes.push_back(write.name + "=" + StringFromRegistryData(write.value.data));
-    return writes;
-  }
-};
 
 TEST_F(SearchWindowFixture, FirstUseShowsTheDesignState) {
   form().Show();
@@ -257,7 +221,7 @@ TEST_F(SearchWindowFixture, PictureClickHandsTheWindowToTheDonationSeam) {
 
 TEST_F(SearchWindowFixture, OnlyABrowserThatDidNotStartReachesTheFailureSeamWithItsPath) {
   std::vector<std::string> not_started;
-  SearchWindow told{forms, services, {},
+  SearchWindow told{forms, services, suggestion_services, {},
                     [&](const std::string& browser) { not_started.push_back(browser); }};
   Store("default", {{"browser", "C:\\Gone\\web.exe"}});
   told.form().Show();
@@ -442,7 +406,7 @@ TEST_F(SearchWindowFixture, EachTickStaysWithItsStoredEngineWhateverIsSkippedOrM
     SearchServices case_services{case_store, case_registry, environment, processes,
                                  case_shell, clipboard,     case_reports};
     fake::FakeFormBackend case_forms;
-    SearchWindow case_window{case_forms, case_services};
+    SearchWindow case_window{case_forms, case_services, suggestion_services};
     for (const auto& [number, value] : c.engines) {
       if (value == kNotText)
         case_registry.SetValue(RegistryRoot::CurrentUser,

@@ -107,7 +107,7 @@ TEST_F(ConfigurationWindowOnScreen, TheLabelUnderALetterBoxNeverPaintsOverIt) {
 TEST_F(ConfigurationWindowOnScreen, SelfSizingLabelsShowTheirWholeText) {
   RECT client;
   GetClientRect(Handle(), &client);
-  for (ConfigurationControl name : {ConfigurationControl::SearchHotkeySentence, ConfigurationControl::SecondHotkeySentence, ConfigurationControl::ExitHint, ConfigurationControl::Heading, ConfigurationControl::BrowserListLabel, ConfigurationControl::SelectionHotkeySentence}) {
+  for (ConfigurationControl name : {ConfigurationControl::SearchHotkeySentence, ConfigurationControl::SecondHotkeySentence, ConfigurationControl::ExitHint, ConfigurationControl::Heading, ConfigurationControl::BrowserListLabel, ConfigurationControl::SelectionHotkeySentence, ConfigurationControl::SuggestionsLabel, ConfigurationControl::SuggestionsNote}) {
     const HWND label = Child(name);
     wchar_t text[128] = {};
     GetWindowTextW(label, text, 128);
@@ -126,7 +126,8 @@ TEST_F(ConfigurationWindowOnScreen, TabVisitsTheControlsInTheirOrder) {
                          ConfigurationControl::Cancel,   ConfigurationControl::BrowserPath, ConfigurationControl::SelectManually, ConfigurationControl::BrowserList,
                          ConfigurationControl::PrivateWindow, ConfigurationControl::NewWindow,
                          ConfigurationControl::Engines, ConfigurationControl::SelectionLetter,
-                         ConfigurationControl::SelectionAtOnce, ConfigurationControl::RememberPhrases};
+                         ConfigurationControl::SelectionAtOnce, ConfigurationControl::RememberPhrases,
+                         ConfigurationControl::SuggestionSource};
   HWND current = Child(order[0]);
   for (std::size_t i = 1; i < std::size(order); ++i) {
     current = GetNextDlgTabItem(Handle(), current, FALSE);

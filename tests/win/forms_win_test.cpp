@@ -343,6 +343,93 @@ TEST_F(WinFormFixture, OnlyATextBoxWithAKeyHandlerAsksForEnter) {
   EXPECT_FALSE(asks_for(VK_RETURN));
 }
 
+TEST_F(WinFormFixture, EscReachesATextBoxOnlyWhileItsFormWantsIt) {
+  TestFormOf form(TestForm(), backend);
+  form.Show();
+  const HWND edit = Child(form, kName);
+  MSG pending{edit, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+  auto asks = [&] {
+    return (SendMessageW(edit, WM_GETDLGCODE, VK_ESCAPE, reinterpret_cast<LPARAM>(&pending)) &
+            DLGC_WANTMESSAGE) != 0;
+  };
+  bool wanted = true;
+  form.TakeEscapeWhile(kName, [&] { return wanted; });
+  EXPECT_FALSE(asks());  // no key handler to take it
+  form.OnKeyDown(kName, [](int, int) {});
+  EXPECT_TRUE(asks());
+  wanted = false;
+  EXPECT_FALSE(asks());
+}
+
+// A list under a box: placed at the box's lower edge, as wide, and never
+// taking the focus or the activation from the box's window.
+enum Rows { kFirstRow, kSecondRow };
+FormSpec RowsForm() {
+  using K = ControlKind;
+  FormSpec spec{.name = "rows", .caption = "Rows under test", .client_width = 1500,
+                .client_height = 600, .border = BorderStyle::Popup, .taskbar_button = false};
+  spec.controls = {
+      {.kind = K::Label, .id = kFirstRow, .text = "R&D", .rect = {0, 0, 1500, 300},
+       .literal_text = true},
+      {.kind = K::Label, .id = kSecondRow, .text = "second", .rect = {0, 300, 1500, 300},
+       .literal_text = true, .dim_text = true},
+  };
+  return spec;
+}
+
+TEST_F(WinFormFixture, APopupShowsUnderTheBoxWithoutTakingTheFocus) {
+  TestFormOf form(TestForm(), backend);
+  form.Show();
+  SetForegroundWindow(Handle(form));
+  form.SelectAllText(kName);
+  DispatchPendingMessages();
+  ASSERT_EQ(GetFocus(), Child(form, kName));
+  FormOf<Rows> rows(RowsForm(), backend);
+  rows.ShowUnder(form, kName, 600);
+  DispatchPendingMessages();
+
+  const HWND popup = Handle(rows);
+  ASSERT_TRUE(IsWindowVisible(popup));
+  RECT box, shown, client;
+  GetWindowRect(Child(form, kName), &box);
+  GetWindowRect(popup, &shown);
+  GetClientRect(popup, &client);
+  EXPECT_EQ(shown.left, box.left);
+  EXPECT_EQ(shown.top, box.bottom);
+  EXPECT_EQ(shown.right - shown.left, box.right - box.left);
+  EXPECT_EQ(client.bottom, 40);  // 600 twips at 96 DPI
+  EXPECT_EQ(GetWindow(popup, GW_OWNER), Handle(form));
+  EXPECT_EQ(GetFocus(), Child(form, kName));
+  EXPECT_EQ(GetActiveWindow(), Handle(form));
+  EXPECT_EQ(SendMessageW(popup, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(popup),
+                         MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+            MA_NOACTIVATE);
+  // A row shows its text as it is: no underlined letter.
+  EXPECT_NE(GetWindowLongPtrW(Child(rows, kFirstRow), GWL_STYLE) & SS_NOPREFIX, 0);
+  rows.Hide();
+  EXPECT_EQ(GetFocus(), Child(form, kName));
+}
+
+TEST_F(WinFormFixture, ADropDownListShowsItsEntriesAndReportsTheUsersChoice) {
+  FormSpec spec = TestForm();
+  spec.controls[kItems].kind = ControlKind::DropDownList;
+  TestFormOf form(spec, backend);
+  for (const char* entry : {"(none)", "Google", "Bing"}) form.AddEntry(kItems, entry);
+  form.SetSelected(kItems, 1);
+  form.Show();
+  const HWND list = Child(form, kItems);
+  EXPECT_EQ(ClassOf(list), L"ComboBox");
+  EXPECT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 1);
+  form.OnClick(kItems, [&] { events.push_back(std::to_string(form.Selected(kItems))); });
+  // Down in the closed list picks the next entry, as the user's key does.
+  SetFocus(list);
+  SendMessageW(list, WM_KEYDOWN, VK_DOWN, 0);
+  DispatchPendingMessages();
+  EXPECT_EQ(events, std::vector<std::string>{"2"});
+  EXPECT_EQ(form.Selected(kItems), 2);
+}
+
 // Labels are made after the controls that take the focus, and dialog
 // navigation alone would send a label's letter to the control after it.
 enum Labelled { kBoxLabel, kBox, kOther, kListLabel, kList, kOk };

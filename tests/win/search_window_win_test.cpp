@@ -5,6 +5,7 @@
 
 #include "platform/win32/forms_win32.h"
 #include "win/form_windows.h"
+#include "platform/win32/timers_win32.h"
 #include "search/search_window.h"
 #include "search/search_window_layout.h"
 #include "failing_reports.h"
@@ -29,8 +30,10 @@ struct SearchWindowOnScreen : ::testing::Test {
   FailingReports reports;
   fake::FakeEnvironmentStrings environment;
   SearchServices services{store, registry, environment, processes, shell, clipboard, reports};
+  win32::Win32Timers timers{reports};
+  SuggestionServices suggestion_services{timers, reports, {}};
   Win32FormBackend backend{reports};
-  SearchWindow window{backend, services};
+  SearchWindow window{backend, services, suggestion_services};
 
   HWND Handle() { return reinterpret_cast<HWND>(window.form().id()); }
   HWND Child(SearchControl name) { return ControlWindow(window.form().id(), name); }

@@ -11,6 +11,7 @@
 #include "platform/win32/registry_win32.h"
 #include "platform/win32/wide.h"
 #include "search/engine_store.h"
+#include "platform/win32/timers_win32.h"
 #include "search/search_window.h"
 #include "no_search_services.h"
 #include "wine_support.h"
@@ -35,8 +36,10 @@ struct UserEngineBoxesOnScreen : ::testing::Test {
   win32::FailingReports reports;
   fake::FakeEnvironmentStrings environment;
   SearchServices services{store, registry, environment, processes, shell, clipboard, reports};
+  win32::Win32Timers timers{reports};
+  SuggestionServices suggestion_services{timers, reports, {}};
   win32::Win32FormBackend backend{reports};
-  SearchWindow window{backend, services};
+  SearchWindow window{backend, services, suggestion_services};
 
   HWND Handle() { return reinterpret_cast<HWND>(window.form().id()); }
   HWND Child(SearchControl name) { return ControlWindow(window.form().id(), name); }

@@ -78,14 +78,20 @@ void FakeFormWindow::Type(ControlId control, const std::string& text) {
 
 void FakeFormWindow::PressKey(ControlId control, int key_code, int shift_state) {
   RequireVisible("press a key");
-  events_.UserKeyDown(Index(control), key_code, shift_state);
+  const int index = Index(control);
+  if (key_code == kKeyEscape && !events_.TakesKey(index, key_code)) {
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+      if (controls_[i].cancel_button) events_.UserClicked(static_cast<int>(i));
+    return;
+  }
+  events_.UserKeyDown(index, key_code, shift_state);
 }
 
 void FakeFormWindow::Select(ControlId control, int index) {
   RequireVisible("select");
   const int list = Index(control);
   RequireEnabled(list);
-  if (controls_[list].kind != ControlKind::ListBox)
+  if (!HasEntries(controls_[list].kind))
     throw std::invalid_argument(Describe(list) + " is not a list box");
   events_.UserSelected(list, index);
 }

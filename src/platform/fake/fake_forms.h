@@ -29,6 +29,14 @@ class FakeFormWindow : public FormWindow {
   void ShowEnabled(int control, bool enabled) override { state_[control].enabled = enabled; }
   void SelectAllText(int control) override { all_selected_ = control; }
   bool Renew() override;
+  WindowId ControlHandle(int control) const override {
+    return id_ * kHandlesPerWindow + static_cast<WindowId>(control) + 1;
+  }
+  void ShowUnder(WindowId control, int client_height) override {
+    under_ = control;
+    under_height_ = client_height;
+    visible_ = true;
+  }
 
   // What the window shows.
   const std::string& caption() const { return caption_; }
@@ -38,14 +46,21 @@ class FakeFormWindow : public FormWindow {
   // How often the window was readied for another load, and whether it can be.
   int renewed() const { return renewed_; }
   void SetRenewable(bool renewable) { renewable_ = renewable; }
+  // A popup's last showing: the control it was shown under (0: never) and its height.
+  WindowId under() const { return under_; }
+  int under_height() const { return under_height_; }
+  WindowId ControlHandle(ControlId control) const { return ControlHandle(Index(control)); }
 
   // The user's actions. Each checks what a user could do: a control must exist
   // and the window must be visible.
   void Click(ControlId control);      // button, picture, label; a check box toggles
   void Type(ControlId control, const std::string& text);  // replaces a text box's text
+  // Esc that the text box does not take presses the cancel button, as in a dialog.
   void PressKey(ControlId control, int key_code, int shift_state = 0);
   void Select(ControlId control, int index);
   void CloseBox();
+  void Deactivate() { events_.UserDeactivated(); }  // another window takes the focus
+  void Move() { events_.UserMoved(); }
   std::optional<std::intptr_t> Send(std::uint32_t message, std::uintptr_t wparam = 0,
                                     std::intptr_t lparam = 0);
 
@@ -64,6 +79,9 @@ class FakeFormWindow : public FormWindow {
   bool visible_ = false;
   int all_selected_ = -1;
   int renewed_ = 0;
+  WindowId under_ = 0;
+  int under_height_ = 0;
+  static constexpr WindowId kHandlesPerWindow = 0x1000;
   bool renewable_ = true;
 };
 

@@ -28,7 +28,10 @@ std::optional<ControlClass> ClassOf(const ControlSpec& control) {
   constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   switch (control.kind) {
     case ControlKind::Label:
-      return ControlClass{L"STATIC", kChild | SS_LEFT | SS_NOTIFY, 0};
+      return ControlClass{L"STATIC",
+                          kChild | SS_LEFT | SS_NOTIFY |
+                              (control.literal_text ? SS_NOPREFIX | SS_ENDELLIPSIS : 0),
+                          0};
     case ControlKind::TextBox:
       return ControlClass{L"EDIT", kChild | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
                           WS_EX_CLIENTEDGE};
@@ -43,6 +46,8 @@ std::optional<ControlClass> ClassOf(const ControlSpec& control) {
       return ControlClass{L"LISTBOX",
                           kChild | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                           WS_EX_CLIENTEDGE};
+    case ControlKind::DropDownList:
+      return ControlClass{L"COMBOBOX", kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
     case ControlKind::Picture:
       return ControlClass{L"STATIC", kChild | SS_OWNERDRAW | SS_NOTIFY,
                           control.border ? static_cast<DWORD>(WS_EX_CLIENTEDGE) : 0};
@@ -52,11 +57,18 @@ std::optional<ControlClass> ClassOf(const ControlSpec& control) {
   return std::nullopt;
 }
 
-void FillList(HWND list, const std::vector<std::string>& entries, int selected) {
-  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+void FillList(HWND list, ControlKind kind, const std::vector<std::string>& entries, int selected) {
+  const bool drop_down = kind == ControlKind::DropDownList;
+  SendMessageW(list, drop_down ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
   for (const std::string& entry : entries)
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
-  SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+    SendMessageW(list, drop_down ? CB_ADDSTRING : LB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(Wide(entry).c_str()));
+  SelectEntry(list, kind, selected);
+}
+
+void SelectEntry(HWND list, ControlKind kind, int selected) {
+  SendMessageW(list, kind == ControlKind::DropDownList ? CB_SETCURSEL : LB_SETCURSEL,
+               static_cast<WPARAM>(selected), 0);
 }
 
 std::string WindowText(HWND window) {

@@ -27,7 +27,9 @@ struct ControlClass {
 std::optional<ControlClass> ClassOf(const ControlSpec& control);
 
 // Puts the entries into a list box, replacing what it held, and selects one (-1: none).
-void FillList(HWND list, const std::vector<std::string>& entries, int selected);
+// A list box's or drop-down list's entries and selection (-1: none).
+void FillList(HWND list, ControlKind kind, const std::vector<std::string>& entries, int selected);
+void SelectEntry(HWND list, ControlKind kind, int selected);
 
 // A control's text, UTF-8.
 std::string WindowText(HWND window);

@@ -13,6 +13,8 @@
 
 // The portable key and colour numbers are the system's.
 static_assert(vexmira::kKeyReturn == VK_RETURN);
+static_assert(vexmira::kKeyEscape == VK_ESCAPE);
+static_assert(vexmira::kKeyDelete == VK_DELETE);
 static_assert(vexmira::kKeyUp == VK_UP && vexmira::kKeyDown == VK_DOWN);
 static_assert(vexmira::MakeRgb(1, 2, 3) == RGB(1, 2, 3));
 
@@ -39,12 +41,27 @@ int ShiftState() {
 }
 
 DWORD StyleOf(const FormSpec& spec) {
-  if (spec.border == BorderStyle::FixedDialog) return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+  switch (spec.border) {
+    case BorderStyle::FixedDialog:
+      return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+    case BorderStyle::Popup:
+      return WS_POPUP | WS_BORDER;
+    case BorderStyle::Sizable:
+      break;
+  }
   return WS_OVERLAPPEDWINDOW;
 }
 
 DWORD ExStyleOf(const FormSpec& spec) {
-  return spec.border == BorderStyle::FixedDialog ? WS_EX_DLGMODALFRAME : 0;
+  switch (spec.border) {
+    case BorderStyle::FixedDialog:
+      return WS_EX_DLGMODALFRAME;
+    case BorderStyle::Popup:
+      return WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+    case BorderStyle::Sizable:
+      break;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -59,6 +76,7 @@ Win32FormWindow::Win32FormWindow(Win32FormBackend& backend, const FormSpec& spec
       pending_(state) {
   bitmaps_.resize(spec_.controls.size());
   icons_.resize(spec_.controls.size());
+  label_values_.assign(spec_.controls.size(), 0);
   controls_.assign(spec_.controls.size(), nullptr);
   const HWND owner = spec_.taskbar_button ? nullptr : backend_.TaskbarlessOwner();
   const HWND made = CreateWindowExW(
@@ -187,7 +205,11 @@ void Win32FormWindow::Fill(int index, const ControlState& state) {
       SendMessageW(child, BM_SETCHECK, static_cast<WPARAM>(state.value), 0);
       break;
     case ControlKind::ListBox:
-      FillList(child, state.entries, state.selected);
+    case ControlKind::DropDownList:
+      FillList(child, control.kind, state.entries, state.selected);
+      break;
+    case ControlKind::Label:
+      label_values_[index] = state.value;
       break;
     case ControlKind::Picture:
       if (control.picture == PictureKind::Bitmap)
@@ -258,6 +280,7 @@ void Win32FormWindow::SizeToText(int index, HDC dc, const std::wstring& text,
 // row below. Longer texts wrap within the box.
 DWORD Win32FormWindow::ChooseLabelWrapping(int index, HDC dc, std::wstring text,
                                            const PixelRect& box) const {
+  if (spec_.controls[index].literal_text) return SS_LEFTNOWORDWRAP;
   const SelectedObject font(dc, FontOf(spec_.controls[index]));
   while (!text.empty() && text.back() == L' ') text.pop_back();
   SIZE extent{};
@@ -289,7 +312,8 @@ void Win32FormWindow::PlaceWindow() {
 
 void Win32FormWindow::SetVisible(bool visible) {
   if (visible) MakeControls();
-  ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+  const int shown = spec_.border == BorderStyle::Popup ? SW_SHOWNOACTIVATE : SW_SHOW;
+  ShowWindow(hwnd_, visible ? shown : SW_HIDE);
 }
 
 void Win32FormWindow::SetCaption(const std::string& caption) {
@@ -306,6 +330,10 @@ void Win32FormWindow::ShowText(int control, const std::string& text) {
   showing_text_ = true;
   SetWindowTextW(child, Wide(text).c_str());
   showing_text_ = false;
+  // Typing goes on after a text the program put in a box the user sees; a
+  // hidden window's boxes stay as a new window's would be.
+  if (spec_.controls[control].kind == ControlKind::TextBox && IsWindowVisible(hwnd_))
+    SendMessageW(child, EM_SETSEL, GetWindowTextLengthW(child), GetWindowTextLengthW(child));
   // A label's size or wrapping follows its text; nothing else moves.
   if (spec_.controls[control].kind == ControlKind::Label) {
     const WindowDc dc(hwnd_);
@@ -319,7 +347,29 @@ void Win32FormWindow::ShowValue(int control, int value) {
     pending_[control].value = value;
     return;
   }
+  if (spec_.controls[control].kind == ControlKind::Label) {
+    label_values_[control] = value;
+    if (controls_[control] != nullptr) InvalidateRect(controls_[control], nullptr, TRUE);
+    return;
+  }
   SendMessageW(controls_[control], BM_SETCHECK, static_cast<WPARAM>(value), 0);
+}
+
+WindowId Win32FormWindow::ControlHandle(int control) const {
+  return reinterpret_cast<WindowId>(controls_[control]);
+}
+
+void Win32FormWindow::ShowUnder(WindowId control, int client_height) {
+  const HWND anchor = reinterpret_cast<HWND>(control);
+  RECT box{};
+  if (anchor == nullptr || !GetWindowRect(anchor, &box)) return;
+  MakeControls();
+  // Owned by the anchor's window: above it, and gone when it is minimised.
+  SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(GetAncestor(anchor, GA_ROOT)));
+  RECT frame{0, 0, 0, TwipsToPixels(client_height, static_cast<int>(dpi_))};
+  AdjustWindowRectExForDpi(&frame, StyleOf(spec_), FALSE, ExStyleOf(spec_), dpi_);
+  SetWindowPos(hwnd_, HWND_TOP, box.left, box.bottom, box.right - box.left,
+               frame.bottom - frame.top, SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void Win32FormWindow::ShowEntries(int control, const std::vector<std::string>& entries,
@@ -329,7 +379,7 @@ void Win32FormWindow::ShowEntries(int control, const std::vector<std::string>& e
     pending_[control].selected = selected;
     return;
   }
-  FillList(controls_[control], entries, selected);
+  FillList(controls_[control], spec_.controls[control].kind, entries, selected);
 }
 
 void Win32FormWindow::ShowSelection(int control, int selected) {
@@ -337,7 +387,7 @@ void Win32FormWindow::ShowSelection(int control, int selected) {
     pending_[control].selected = selected;
     return;
   }
-  SendMessageW(controls_[control], LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  SelectEntry(controls_[control], spec_.controls[control].kind, selected);
 }
 
 void Win32FormWindow::ShowEnabled(int control, bool enabled) {
@@ -422,6 +472,11 @@ LRESULT Win32FormWindow::HandleCommand(WPARAM wparam, LPARAM) {
         events_.UserSelected(index,
                              static_cast<int>(SendMessageW(controls_[index], LB_GETCURSEL, 0, 0)));
       break;
+    case ControlKind::DropDownList:
+      if (code == CBN_SELCHANGE)
+        events_.UserSelected(index,
+                             static_cast<int>(SendMessageW(controls_[index], CB_GETCURSEL, 0, 0)));
+      break;
     case ControlKind::Line:
       break;
   }
@@ -468,6 +523,7 @@ void Win32FormWindow::DrawPicture(const DRAWITEMSTRUCT& item) {
 LRESULT Win32FormWindow::Activated(UINT message, WPARAM wparam, LPARAM lparam) {
   if (LOWORD(wparam) == WA_INACTIVE) {
     last_focus_ = GetFocus();
+    events_.UserDeactivated();  // may unload the form: nothing after it
     return 0;
   }
   HWND focus = last_focus_;
@@ -475,6 +531,22 @@ LRESULT Win32FormWindow::Activated(UINT message, WPARAM wparam, LPARAM lparam) {
   if (focus == nullptr) return DefWindowProcW(hwnd_, message, wparam, lparam);
   SetFocus(focus);
   return 0;
+}
+
+int Win32FormWindow::BackColour() const {
+  return spec_.border == BorderStyle::Popup ? COLOR_WINDOW : COLOR_BTNFACE;
+}
+
+Win32FormWindow::LabelColours Win32FormWindow::ColoursOf(int index) const {
+  const bool popup = spec_.border == BorderStyle::Popup;
+  LabelColours colours{popup ? COLOR_WINDOWTEXT : COLOR_BTNTEXT, BackColour()};
+  if (index < 0) return colours;
+  const ControlSpec& control = spec_.controls[index];
+  if (control.kind == ControlKind::Label && label_values_[index] == 1)
+    return {COLOR_HIGHLIGHTTEXT, COLOR_HIGHLIGHT};
+  if (control.highlight_text) colours.text = COLOR_HIGHLIGHT;
+  if (control.dim_text) colours.text = COLOR_GRAYTEXT;
+  return colours;
 }
 
 void Win32FormWindow::DpiChanged(UINT dpi, const RECT& suggested) {
@@ -510,11 +582,25 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       const HWND child = reinterpret_cast<HWND>(lparam);
       const HDC dc = reinterpret_cast<HDC>(wparam);
       const int index = IndexOfId(GetDlgCtrlID(child));
-      const bool link = index >= 0 && spec_.controls[index].highlight_text;
-      SetTextColor(dc, GetSysColor(link ? COLOR_HIGHLIGHT : COLOR_BTNTEXT));
-      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+      const LabelColours colours = ColoursOf(index);
+      SetTextColor(dc, GetSysColor(colours.text));
+      SetBkColor(dc, GetSysColor(colours.back));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(colours.back));
     }
+    case WM_ERASEBKGND: {
+      RECT client{};
+      GetClientRect(hwnd_, &client);
+      FillRect(reinterpret_cast<HDC>(wparam), &client, GetSysColorBrush(BackColour()));
+      return TRUE;
+    }
+    case WM_MOUSEACTIVATE:
+      // A click on a popup leaves the focus where the user types.
+      if (spec_.border == BorderStyle::Popup) return MA_NOACTIVATE;
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
+    case WM_MOVE:
+    case WM_SIZE:
+      events_.UserMoved();
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
     case WM_DRAWITEM:
       DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
@@ -603,7 +689,9 @@ bool Win32FormWindow::FocusLabelled(wchar_t letter) {
   const wchar_t wanted = UpperCase(letter);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const HWND label = controls_[i];
-    if (spec_.controls[i].kind != ControlKind::Label || label == nullptr) continue;
+    if (spec_.controls[i].kind != ControlKind::Label || spec_.controls[i].literal_text ||
+        label == nullptr)
+      continue;
     if (!IsWindowVisible(label) || !IsWindowEnabled(label)) continue;
     const std::wstring text = Wide(WindowText(label));
     const std::optional<std::size_t> at = MnemonicOffset(std::wstring_view(text));
@@ -629,11 +717,13 @@ LRESULT CALLBACK Win32FormWindow::EditProc(HWND edit, UINT message, WPARAM wpara
     case WM_GETDLGCODE: {
       LRESULT code = DefSubclassProc(edit, message, wparam, lparam);
       const MSG* pending = reinterpret_cast<const MSG*>(lparam);
-      // Enter reaches a text box's key-down handler instead of the dialog keys;
-      // a box without one leaves it to them, so it presses the default button.
+      // Enter (and Esc, when the form says so) reaches a text box's key-down
+      // handler instead of the dialog keys; otherwise they press the default
+      // or the cancel button.
       const int index = static_cast<int>(GetDlgCtrlID(edit)) - kFirstControlId;
-      if (pending != nullptr && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN &&
-          !self->detached_ && self->events_.HasKeyHandler(index))
+      if (pending != nullptr && pending->message == WM_KEYDOWN &&
+          (pending->wParam == VK_RETURN || pending->wParam == VK_ESCAPE) && !self->detached_ &&
+          self->events_.TakesKey(index, static_cast<int>(pending->wParam)))
         code |= DLGC_WANTMESSAGE;
       return code;
     }

@@ -33,6 +33,8 @@ class Win32FormWindow : public FormWindow {
   void ShowEnabled(int control, bool enabled) override;
   void SelectAllText(int control) override;
   bool Renew() override;
+  WindowId ControlHandle(int control) const override;
+  void ShowUnder(WindowId control, int client_height) override;
 
   // Its form is done with it: hidden now, and from now on nothing reaches the
   // form. True when a call of its procedures still runs, so that it must live
@@ -53,6 +55,12 @@ class Win32FormWindow : public FormWindow {
   LRESULT HandleCommand(WPARAM wparam, LPARAM lparam);
   LRESULT Activated(UINT message, WPARAM wparam, LPARAM lparam);
   void DpiChanged(UINT dpi, const RECT& suggested);
+  struct LabelColours {
+    int text;  // system colour indexes
+    int back;
+  };
+  LabelColours ColoursOf(int index) const;
+  int BackColour() const;
   LRESULT DefaultButtonId();
   bool FocusLabelled(wchar_t letter);
   void SetUpFrame();
@@ -92,6 +100,7 @@ class Win32FormWindow : public FormWindow {
   std::vector<UniqueBitmap> bitmaps_;                   // by control index
   std::vector<UniqueIcon> icons_;                       // by control index
   std::vector<HWND> controls_;                          // by control index; lines: nullptr
+  std::vector<int> label_values_;                       // by control index; 1: a chosen row
   HWND hwnd_ = nullptr;
   HWND last_focus_ = nullptr;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
