@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release artefacts into dist/ from the Windows build:
 #   vexmira-<version>-setup.exe     per-user NSIS installer
-#   vexmira-<version>-portable.zip  the executable and how to use it
+#   vexmira-<version>-portable.zip  the executable, how to use it, and policy/
+#   policy/                         the administrative templates, laid out as in
+#                                   PolicyDefinitions (vexmira.admx, en-US/vexmira.adml)
 #   winget/<id>/<version>/*.yaml, scoop/vexmira.json   package manifests
 # Signs the executable and the installer when VEXMIRA_SIGN_CERT and
 # VEXMIRA_SIGN_KEY are set (scripts/sign.sh). VEXMIRA_DOWNLOAD_BASE is the
@@ -16,7 +18,7 @@ cmake --build --preset windows -j2 --target vexmira >/dev/null
 field() { sed -nE "s/^#define VEXMIRA_$1 \"?([^\"]*)\"?$/\1/p" res/version.h; }
 version="$(field VERSION_MAJOR).$(field VERSION_MINOR).$(field VERSION_REVISION)"
 stage="build/release"
-rm -rf "$stage" dist/winget dist/scoop dist/vexmira-*-setup.exe dist/vexmira-*-portable.zip
+rm -rf "$stage" dist/winget dist/scoop dist/policy dist/vexmira-*-setup.exe dist/vexmira-*-portable.zip
 mkdir -p "$stage"
 
 # The executable is signed before it is packed, so the installed one carries the signature.
@@ -32,8 +34,11 @@ scripts/sign.sh "$setup"
 
 zip_file="dist/vexmira-$version-portable.zip"
 sed "s/@VERSION@/$version/g" installer/portable.txt | sed 's/$/\r/' > "$stage/README.txt"
-(cd "$stage" && rm -f portable.zip && zip -q -9 -X portable.zip vexmira.exe README.txt)
+cp -r policy "$stage/policy"
+(cd "$stage" && rm -f portable.zip &&
+  zip -q -9 -X portable.zip vexmira.exe README.txt policy/vexmira.admx policy/en-US/vexmira.adml)
 mv "$stage/portable.zip" "$zip_file"
+cp -r policy dist/policy
 
 /usr/bin/python3 scripts/manifests.py --version "$version" --setup "$setup" --zip "$zip_file" \
   --publisher "$(field COMPANY)" --description "$(field DESCRIPTION)" \

@@ -20,6 +20,8 @@ ROOT = DIST.parent
 PACKAGE_ID = "Vexmira.Vexmira"
 MAX_SETUP = 400 * 1024
 MAX_ZIP = 300 * 1024
+# The administrative templates, as an administrator copies them into PolicyDefinitions.
+POLICY_TEMPLATES = ["policy/vexmira.admx", "policy/en-US/vexmira.adml"]
 
 
 def sha256(path):
@@ -54,12 +56,19 @@ class VersionInformationTest(E2ETestCase):
 class ReleaseFilesTest(unittest.TestCase):
     def test_the_portable_zip_holds_the_program_and_how_to_use_it(self):
         with zipfile.ZipFile(artefact("portable.zip")) as archive:
-            self.assertEqual(sorted(archive.namelist()), ["README.txt", "vexmira.exe"])
+            self.assertEqual(sorted(archive.namelist()),
+                             sorted(["README.txt", "vexmira.exe", *POLICY_TEMPLATES]))
             self.assertEqual(archive.read("vexmira.exe"), VEXMIRA_EXE.read_bytes())
+            for name in POLICY_TEMPLATES:
+                self.assertEqual(archive.read(name), (ROOT / name).read_bytes(), name)
             text = archive.read("README.txt").decode("ascii")
         self.assertIn(f"Vexmira {version()}", text)
         self.assertIn("--search", text)
         self.assertIn("\r\n", text)  # readable in Notepad
+
+    def test_the_policy_templates_lie_beside_the_setup(self):
+        for name in POLICY_TEMPLATES:
+            self.assertEqual((DIST / name).read_bytes(), (ROOT / name).read_bytes(), name)
 
     def test_the_winget_manifests_describe_the_setup(self):
         folder = DIST / "winget" / PACKAGE_ID / version()

@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""Holds the administrative templates (policy/vexmira.admx, policy/en-US/vexmira.adml)
+against the program's one policy table (src/policies/policy_table.h), so that an
+administrator can never set a value the program does not read, or miss one it does.
+
+    scripts/check-policy-templates.py [--admx FILE] [--adml FILE] [--table FILE]
+
+Checks that xmllint accepts both files as well-formed XML (Debian ships no schema of
+the ADMX format, so they are not validated against one), that each policy of the
+table is in the ADMX with its key, value name and type, that the ADMX writes no value
+the table lacks, and that every reference of the ADMX resolves (texts and
+presentations in the ADML, categories and supportedOn in the ADMX, the controls of a
+presentation to the elements of its policy).
+
+Closes with "templates: P passed, F failed", one check per line above it."""
+import argparse
+import re
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+NS = "{http://schemas.microsoft.com/GroupPolicy/2006/07/PolicyDefinitions}"
+KINDS = {"Flag", "Text", "List"}
+# Policy elements that write a registry value; the table has no policy of the others' kinds.
+VALUE_ELEMENTS = {"text", "list", "decimal", "longDecimal", "boolean", "enum", "multiText"}
+# The presentation control that edits each element the table needs.
+CONTROL_OF = {"text": "textBox", "list": "listBox"}
+
+
+class Problems(Exception):
+    pass
+
+
+def read_table(path):
+    """The policy key and [(name, kind)] of the C++ table. Anything in the table's
+    braces that is not a plain entry fails, so a reformatted table cannot be half read."""
+    text = Path(path).read_text(encoding="utf-8")
+    key = re.search(r'kPolicyKey\s*=\s*"((?:[^"\\]|\\.)*)"', text)
+    block = re.search(r"kPolicies\s*\{(.*?)\};", text, re.S)
+    if not key or not block:
+        raise Problems(f"{path}: kPolicyKey or kPolicies not found")
+    body = re.sub(r"//[^\n]*", "", block.group(1))
+    entry = r'PolicySpec\s*\{\s*"([^"\\]+)"\s*,\s*PolicyKind::(\w+)\s*\}'
+    entries = re.findall(entry, body)
+    rest = re.sub(entry, "", body).replace(",", "").strip()
+    if rest:
+        raise Problems(f"{path}: cannot read this part of kPolicies: {rest[:60]!r}")
+    unknown = [name for name, kind in entries if kind not in KINDS]
+    if unknown or not entries:
+        raise Problems(f"{path}: no entries, or an unknown kind for {', '.join(unknown)}")
+    return key.group(1).replace("\\\\", "\\"), entries
+
+
+def well_formed(path):
+    run = subprocess.run(["xmllint", "--noout", "--nonet", str(path)],
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        raise Problems(f"xmllint: {run.stderr.strip()}")
+
+
+def reference(text, kind):
+    """The id inside "$(kind.id)", or None when the text is not such a reference."""
+    match = re.fullmatch(rf"\$\({kind}\.([^)]+)\)", text or "")
+    return match.group(1) if match else None
+
+
+class Templates:
+    def __init__(self, admx_path, adml_path):
+        self.admx = ET.parse(admx_path).getroot()
+        self.adml = ET.parse(adml_path).getroot()
+        if self.admx.tag != NS + "policyDefinitions":
+            raise Problems(f"the ADMX's root is {self.admx.tag}, not policyDefinitions")
+        if self.adml.tag != NS + "policyDefinitionResources":
+            raise Problems(f"the ADML's root is {self.adml.tag}, not policyDefinitionResources")
+        self.policies = self.admx.findall(f"{NS}policies/{NS}policy")
+        self.strings = {s.get("id") for s in self.adml.iter(NS + "string")}
+        self.presentations = {p.get("id"): p for p in self.adml.iter(NS + "presentation")}
+        self.categories = {c.get("name") for c in self.admx.iter(NS + "category")}
+        self.supported = {d.get("name") for d in self.admx.iter(NS + "definition")}
+        target = self.admx.find(f"{NS}policyNamespaces/{NS}target")
+        self.prefix = target.get("prefix") if target is not None else None
+
+    def local(self, ref):
+        """A reference to this file's own namespace, without its prefix."""
+        if ref and self.prefix and ref.startswith(self.prefix + ":"):
+            return ref[len(self.prefix) + 1:]
+        return ref
+
+    @staticmethod
+    def elements(policy):
+        found = policy.find(NS + "elements")
+        return [] if found is None else list(found)
+
+    def values(self):
+        """What every policy writes: (kind, key, value name) with kind as in the table;
+        "other" for what no table kind writes."""
+        written = []
+        for policy in self.policies:
+            key = policy.get("key")
+            if policy.get("valueName") is not None:
+                written.append(("Flag", key, policy.get("valueName")))
+            for tag in ("enabledList", "disabledList"):
+                for item in policy.findall(f"{NS}{tag}/{NS}item"):
+                    written.append(("other", item.get("key") or key, item.get("valueName")))
+            for element in self.elements(policy):
+                tag = element.tag.removeprefix(NS)
+                element_key = element.get("key") or key
+                if tag == "text":
+                    written.append(("Text", element_key, element.get("valueName")))
+                elif tag == "list":
+                    written.append(("List", element_key, None))
+                elif tag in VALUE_ELEMENTS:
+                    written.append(("other", element_key, element.get("valueName")))
+        return written
+
+
+def flag_problems(templates, key, name):
+    problems = []
+    found = [p for p in templates.policies
+             if p.get("valueName") == name and p.get("key") == key]
+    if len(found) != 1:
+        return [f"{len(found)} policies write {key}\\{name} (one wanted)"], None
+    policy = found[0]
+    for state, wanted in (("enabledValue", "1"), ("disabledValue", "0")):
+        decimal = policy.find(f"{NS}{state}/{NS}decimal")
+        if decimal is None or decimal.get("value") != wanted:
+            problems.append(f"{state} is not decimal {wanted}")
+    return problems, policy
+
+
+def element_problems(templates, kind, key, name):
+    tag = {"Text": "text", "List": "list"}[kind]
+    found = []
+    for policy in templates.policies:
+        for element in templates.elements(policy):
+            element_key = element.get("key") or policy.get("key")
+            if element.tag != NS + tag:
+                continue
+            if kind == "Text" and element.get("valueName") == name and element_key == key:
+                found.append((policy, element))
+            if kind == "List" and element_key == f"{key}\\{name}":
+                found.append((policy, element))
+    where = f"{key}\\{name}"
+    if len(found) != 1:
+        return [f"{len(found)} {tag} elements write {where} (one wanted)"], None
+    policy, element = found[0]
+    problems = []
+    if kind == "List":
+        # Values "1" ... "n": an empty prefix numbers them; explicit names would not.
+        if element.get("valuePrefix") != "":
+            problems.append('the list has no valuePrefix="" (values 1 ... n)')
+        if element.get("explicitValue", "false") != "false":
+            problems.append("the list asks for value names")
+    return problems, policy
+
+
+def policy_problems(templates, key, name, kind):
+    if kind == "Flag":
+        problems, policy = flag_problems(templates, key, name)
+    else:
+        problems, policy = element_problems(templates, kind, key, name)
+    if policy is None:
+        return problems
+    if policy.get("class") != "Both":
+        problems.append(f'class is {policy.get("class")!r}, not "Both"')
+    parent = policy.find(NS + "parentCategory")
+    if parent is None or templates.local(parent.get("ref")) not in templates.categories:
+        problems.append("its category is not one of the ADMX")
+    supported = policy.find(NS + "supportedOn")
+    if supported is None or templates.local(supported.get("ref")) not in templates.supported:
+        problems.append("its supportedOn is not defined in the ADMX")
+    return problems
+
+
+def unknown_values(templates, key, table):
+    kinds = dict(table)
+    problems = []
+    for kind, value_key, value_name in templates.values():
+        if kind == "List":
+            name = value_key.removeprefix(key + "\\") if value_key.startswith(key + "\\") else None
+        else:
+            name = value_name if value_key == key else None
+        if kind == "other" or name is None or kinds.get(name) != kind:
+            shown = value_key + (f"\\{value_name}" if value_name else "")
+            problems.append(f"{kind} value {shown} is not in the table")
+    return problems
+
+
+def reference_problems(templates):
+    problems = []
+    for node in templates.admx.iter():
+        for attribute in ("displayName", "explainText"):
+            text = node.get(attribute)
+            if text is not None and reference(text, "string") not in templates.strings:
+                problems.append(f"{node.get('name')}: {attribute} {text} is not in the ADML")
+    for policy in templates.policies:
+        name = policy.get("name")
+        controls = set()
+        text = policy.get("presentation")
+        if text is not None:
+            presentation = templates.presentations.get(reference(text, "presentation"))
+            if presentation is None:
+                problems.append(f"{name}: presentation {text} is not in the ADML")
+            else:
+                controls = {(c.tag.removeprefix(NS), c.get("refId")) for c in presentation
+                            if c.get("refId") is not None}
+        wanted = {(CONTROL_OF.get(e.tag.removeprefix(NS), "?"), e.get("id"))
+                  for e in templates.elements(policy)}
+        if controls != wanted:
+            problems.append(f"{name}: the presentation's controls {sorted(controls)} "
+                            f"are not its elements' {sorted(wanted)}")
+    return problems
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--admx", default=ROOT / "policy" / "vexmira.admx")
+    parser.add_argument("--adml", default=ROOT / "policy" / "en-US" / "vexmira.adml")
+    parser.add_argument("--table", default=ROOT / "src" / "policies" / "policy_table.h")
+    args = parser.parse_args(argv)
+
+    checks = [(f"{Path(p).name} is well-formed", lambda p=p: well_formed(p))
+              for p in (args.admx, args.adml)]
+    try:
+        key, table = read_table(args.table)
+        templates = Templates(args.admx, args.adml)
+    except (OSError, ET.ParseError, Problems) as error:
+        checks.append(("the table and the templates are read", lambda e=error: _fail([str(e)])))
+    else:
+        for name, kind in table:
+            checks.append((f"{kind} policy {name}",
+                           lambda n=name, k=kind: _fail(policy_problems(templates, key, n, k))))
+        checks.append(("the ADMX writes no value the table lacks",
+                       lambda: _fail(unknown_values(templates, key, table))))
+        checks.append(("every reference resolves", lambda: _fail(reference_problems(templates))))
+
+    passed = failed = 0
+    for title, check in checks:
+        try:
+            check()
+        except Problems as problems:
+            failed += 1
+            print(f"FAIL {title}: {problems}")
+        else:
+            passed += 1
+            print(f"ok   {title}")
+    print(f"templates: {passed} passed, {failed} failed")
+    return 1 if failed or not passed else 0
+
+
+def _fail(problems):
+    if problems:
+        raise Problems("; ".join(problems))
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
