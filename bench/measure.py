@@ -305,8 +305,9 @@ class Bench:
             table.add(f"  with kill option, {idlers} to end ({min(self.runs, KILL_RUNS)} runs)", median(f[f"kill{idlers}"]),
                       median(f["enter_b"]))
         for part in ("VmRSS", "RssAnon", "RssFile"):
-            label = "idle memory" if part == "VmRSS" else f"  of it {part}"
-            table.add(f"{label}, all hidden", median(_part(f["idle_v"], part)),
+            label = ("idle memory, all hidden, no web suggestions" if part == "VmRSS"
+                     else f"  of it {part}")
+            table.add(label, median(_part(f["idle_v"], part)),
                       median(_part(f["idle_b"], part)), unit="KiB",
                       target="<= +1 MiB" if part == "VmRSS" else None,
                       limit=MIB if part == "VmRSS" else None)
