@@ -2,7 +2,7 @@
 """Measures dist/vexmira.exe against the baseline program in the same run and prints
 a table of medians. Not a test: it passes or fails nothing.
 
-    ./bench/benchmark.py [--runs N]
+    ./bench/benchmark.py [--runs N] [--pairs N] [--searches N] [--suggestions N]
 
 Started outside a Wine session it starts its own (virtual display and wineserver)."""
 import argparse
@@ -34,6 +34,8 @@ def main():
                         help="back-to-back start-up pairs (default 20)")
     parser.add_argument("--searches", type=int, default=200,
                         help="searches before the second memory reading (default 200)")
+    parser.add_argument("--suggestions", type=int, default=200,
+                        help="rounds of web suggestions, 0 for none (default 200)")
     options = parser.parse_args()
 
     from measure import Bench
@@ -44,7 +46,7 @@ def main():
         if not exe.is_file():
             sys.exit(f"{exe} is missing: cmake --preset windows && cmake --build --preset windows")
     started = time.monotonic()
-    bench = Bench(options.runs, options.searches, options.pairs)
+    bench = Bench(options.runs, options.searches, options.pairs, options.suggestions)
     try:
         table = bench.measure(Table)
     finally:

@@ -9,8 +9,9 @@ import time
 
 from harness import (BASELINE_EXE, TOOLS, VEXMIRA_EXE, RecorderLog, WinePrefix, focus,
                      send_keys, wait_for_window, wait_until_hidden, windows_path)
-from programs import Running, linux_pids, memory_kib, probe
+from programs import IDLE_SETTLE_S, Running, linux_pids, memory_kib, probe
 from reg_file import RegValue
+from suggestion_server import SuggestionServer
 from figures_table import median
 
 SETTINGS = r"HKCU\Software\VB and VBA Program Settings\vexmira"
@@ -29,13 +30,21 @@ ENTER_PAIRS_PER_RUN = 6
 LATER_SHOWINGS_PER_RUN = 3
 USER_ENGINES = 20
 ENGINE_KEYS = ("google", "yahoo", "bing", "duckduckgo", "brave", "dogpile")
+LIST_CAPTION = "Suggestions"
+# Past phrases the program starts with; none holds a phrase the suggestion rounds type.
+HISTORY = ("weather paris", "news", "cheap flights", "bench phrase")
+SUGGESTION_PAUSE_MS = 150
+SUGGESTION_MEMORY_AT = (100,)  # rounds after which memory is read besides the first and last
+# The suggestion service of suggestion_server.py answers "<phrase> one", "<phrase> two".
+LAST_WEB_ROW = " two"
 
 
 class Bench:
-    def __init__(self, runs, searches, startup_pairs):
+    def __init__(self, runs, searches, startup_pairs, suggestion_rounds):
         self.runs = runs
         self.searches = searches
         self.startup_pairs = startup_pairs
+        self.suggestion_rounds = suggestion_rounds
         self.prefix = WinePrefix.fresh("bench")
         self.log = RecorderLog(self.prefix.logs / "recorder.jsonl")
         self.prefix.env["VEXMIRA_RECORDER_LOG"] = windows_path(self.log.path)
@@ -46,6 +55,10 @@ class Bench:
         for name, data in (("browser", windows_path(RECORDER_EXE)),
                            ("browserfilename", RECORDER_EXE.name), ("configured", "true")):
             self.prefix.reg_set(SETTINGS + r"\default", name, data)
+        # Started with past phrases and, as by default, no engine's suggestions (no
+        # "suggestfrom"): the idle memory is that of a user who never turns them on.
+        self.prefix.reg_import(SETTINGS + r"\history", {
+            str(n): RegValue("REG_SZ", phrase) for n, phrase in enumerate(HISTORY, 1)})
         self.remember(kill=False)
 
     def close(self):
@@ -155,6 +168,38 @@ class Bench:
             self.prefix.reg_delete(SETTINGS + r"\engines")
             self.tick(six=False, users=False)
 
+    def suggestion_run(self, figures):
+        """Rounds of web suggestions in one program, from a user engine whose suggestion
+        address is a service on a loopback port that answers at once: each round types a
+        new phrase (so nothing kept per phrase escapes the memory readings), waits for the
+        engine's rows, and clears the box. Memory is read with the window open before the
+        first round, after it, and after the rounds of SUGGESTION_MEMORY_AT and the last."""
+        server = SuggestionServer()
+        self.prefix.reg_import(SETTINGS + r"\engines", {"1": RegValue(
+            "REG_SZ", "Loop\thttps://loop.example/s?q={q}\tlp\t"
+                      f"http://127.0.0.1:{server.port}/s?q={{q}}")})
+        self.prefix.reg_set(SETTINGS + r"\default", "suggestfrom", "lp")
+        program = Running(self.prefix, VEXMIRA_EXE, "alt+I")
+        try:
+            program.show_us("ctrl+alt+S", SEARCH_CAPTION)
+            done = 0
+            time.sleep(IDLE_SETTLE_S)
+            figures["suggest_memory"].append((done, memory_kib(program.pid)))
+            readings = {1, *SUGGESTION_MEMORY_AT, self.suggestion_rounds}
+            for upto in sorted(at for at in readings if at <= self.suggestion_rounds):
+                times = probe(self.prefix, "suggest", SEARCH_CAPTION, LIST_CAPTION, "bench ",
+                              done + 1, upto - done, LAST_WEB_ROW)["list_us"]
+                figures["suggest_first" if done == 0 else "suggest"].extend(times)
+                done = upto
+                time.sleep(IDLE_SETTLE_S)
+                figures["suggest_memory"].append((done, memory_kib(program.pid)))
+            close_search_window()
+        finally:
+            program.end()
+            server.close()
+            self.prefix.reg_delete(SETTINGS + r"\engines")
+            self.prefix.reg_delete(SETTINGS + r"\default", "suggestfrom")
+
     def selection_search(self):
         """The selection hotkey with the search at once, in front of a program whose text box
         holds a selection; answers the microseconds from the press to the browser's start."""
@@ -187,6 +232,21 @@ class Bench:
             for idler in started:
                 idler.end()
 
+    def suggestion_rows(self, table, f):
+        """Memory over the rounds of suggestions, each reading set against the one after
+        the first round: the difference is growth."""
+        memory = {done: reading["VmRSS"] for done, reading in f["suggest_memory"]}
+        table.add("memory after the first suggestion round (window open)", memory[1],
+                  memory[0], unit="KiB")
+        for done in sorted(memory):
+            if done > 1:
+                table.add(f"  after {done} rounds", memory[done], memory[1], unit="KiB",
+                          target="<= +1 MiB", limit=MIB)
+        later = sorted(done for done in memory if done > 1)
+        if len(later) > 1:
+            table.add(f"  after {later[-1]} rounds, against after {later[-2]}",
+                      memory[later[-1]], memory[later[-2]], unit="KiB", target="flat")
+
     # All of it
 
     def measure(self, table_type):
@@ -199,6 +259,8 @@ class Bench:
         for pair in range(self.startup_pairs):
             self.startup_pair(figures, program_first=pair % 2 == 0)
         self.user_engine_run(figures)
+        if self.suggestion_rounds:
+            self.suggestion_run(figures)
         self.remember(kill=True)
         for idlers in IDLER_COUNTS:
             for _ in range(min(self.runs, KILL_RUNS)):
@@ -231,14 +293,21 @@ class Bench:
                   difference=_paired_difference(f["users_v"], f["users_b"]),
                   target="<= +10 ms", limit=10_000)
 
+        if self.suggestion_rounds > 1:
+            table.add(f"key to the engine's suggestions shown ({len(f['suggest'])} rounds)",
+                      median(f["suggest"]), target=f"<= {SUGGESTION_PAUSE_MS} + 25 ms",
+                      limit=(SUGGESTION_PAUSE_MS + 25) * 1000)
+        if self.suggestion_rounds:
+            table.add("  the first round (loads WinHTTP)", median(f["suggest_first"]))
         table.add("selection hotkey to browser started (search at once)",
                   median(f["selection_v"]), median(f["enter_b"]))
         for idlers in IDLER_COUNTS:
             table.add(f"  with kill option, {idlers} to end ({min(self.runs, KILL_RUNS)} runs)", median(f[f"kill{idlers}"]),
                       median(f["enter_b"]))
         for part in ("VmRSS", "RssAnon", "RssFile"):
-            label = "idle memory" if part == "VmRSS" else f"  of it {part}"
-            table.add(f"{label}, all hidden", median(_part(f["idle_v"], part)),
+            label = ("idle memory, all hidden, no web suggestions" if part == "VmRSS"
+                     else f"  of it {part}")
+            table.add(label, median(_part(f["idle_v"], part)),
                       median(_part(f["idle_b"], part)), unit="KiB",
                       target="<= +1 MiB" if part == "VmRSS" else None,
                       limit=MIB if part == "VmRSS" else None)
@@ -249,6 +318,8 @@ class Bench:
         table.add(f"memory after {warm + self.searches} searches (one run)",
                   median(_part(f["after_v"], "VmRSS")), median(_part(f["warm_v"], "VmRSS")),
                   unit="KiB")
+        if self.suggestion_rounds:
+            self.suggestion_rows(table, f)
         table.add("executable size", VEXMIRA_EXE.stat().st_size, BASELINE_EXE.stat().st_size,
                   unit="B", target="<= 1 MiB")
         # The release files exist once scripts/release.sh has run.
@@ -274,6 +345,16 @@ class Bench:
             f"{name}: program {_quartiles(f[key + '_v'])}, baseline {_quartiles(f[key + '_b'])}, "
             f"differences {_quartiles([v - b for v, b in zip(f[key + '_v'], f[key + '_b'])])}"
             for name, key in (("start-up", "startup"), ("Enter", "enter"))))
+        if self.suggestion_rounds:
+            table.note(
+                "Suggestions: a user engine whose suggestion address is a service of the "
+                "benchmark on a loopback port, answering at once; each round types a new phrase "
+                "(none a past one) into the phrase box by SendInput, from the key that completes "
+                "it until the list window is visible with the engine's last row among its rows' "
+                f"texts, then clears the box. The {SUGGESTION_PAUSE_MS} ms pause after typing is "
+                f"part of the figure. Spread (ms): {_quartiles(f['suggest'])}, slowest "
+                f"{max(f['suggest'], default=0) / 1000:.1f}. Memory readings with the search "
+                "window open; the first round's difference is what it loads (WinHTTP).")
         table.note("Where the idle memory difference goes (first run, resident KiB per mapping, "
                    "program - baseline): " + _mapping_difference(f["mappings_v"][0], f["mappings_b"][0]))
         left = {n: max(f[f"left{n}"], default=None) for n in IDLER_COUNTS}

@@ -14,6 +14,15 @@
 //   probe launch <exe> <args> <log>     the yardstick for a search: starts exe with
 //                                       args by CreateProcess, waits for one more line
 //                                       in the log; prints "sent_ns <unix ns>"
+//   probe suggest <caption> <list caption> <stem> <first> <count> <row suffix>
+//                                       count rounds in the window titled caption, the
+//                                       n-th typing the phrase stem<first + n> into
+//                                       its focused box over what it holds, waiting
+//                                       for a visible list window with a row that
+//                                       reads the phrase followed by row suffix, then
+//                                       clearing the box and waiting for the list to
+//                                       go; prints "list_us <n>" per round, from the
+//                                       key that completes the phrase to the row
 // Exit code 0 on success, 1 on a timeout or failure, 2 on bad arguments.
 #include <windows.h>
 
@@ -63,6 +72,7 @@ std::vector<WORD> KeysOf(const std::wstring& combo) {
     else if (part == L"shift") keys.push_back(VK_SHIFT);
     else if (part == L"Return") keys.push_back(VK_RETURN);
     else if (part == L"F4") keys.push_back(VK_F4);
+    else if (part == L"BackSpace") keys.push_back(VK_BACK);
     else if (part.size() == 1) keys.push_back(static_cast<WORD>(towupper(part[0])));
     else return {};
     if (end == std::wstring::npos) break;
@@ -189,6 +199,94 @@ int Enter(const wchar_t* caption, int count, const wchar_t* log) {
   return 0;
 }
 
+// The virtual key that types c with no modifier; 0 for one that needs more.
+WORD KeyFor(wchar_t c) {
+  if (c == L' ') return VK_SPACE;
+  if ((c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9')) return static_cast<WORD>(towupper(c));
+  return 0;
+}
+
+struct RowSearch {
+  const std::wstring* text;
+  bool found;
+};
+
+BOOL CALLBACK MatchRow(HWND child, LPARAM search_address) {
+  auto* search = reinterpret_cast<RowSearch*>(search_address);
+  wchar_t text[256] = {};
+  GetWindowTextW(child, text, 256);
+  search->found = *search->text == text;
+  return search->found ? FALSE : TRUE;
+}
+
+struct ListSearch {
+  const wchar_t* caption;
+  HWND found;
+};
+
+BOOL CALLBACK MatchList(HWND window, LPARAM search_address) {
+  auto* search = reinterpret_cast<ListSearch*>(search_address);
+  wchar_t text[256] = {};
+  if (!IsWindowVisible(window) || GetWindowTextW(window, text, 256) == 0) return TRUE;
+  if (std::wstring(text) != search->caption) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+HWND VisibleList(const wchar_t* caption) {
+  ListSearch search{caption, nullptr};
+  EnumWindows(MatchList, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A row's text rather than the list's height: the height also changes for
+// rows of past phrases. The list keeps its last rows' texts while hidden, and
+// sets all of them before it shows, so the row counts only in a visible list.
+bool ListShowsRow(const wchar_t* caption, const std::wstring& row) {
+  const HWND list = VisibleList(caption);
+  if (list == nullptr) return false;
+  RowSearch search{&row, false};
+  EnumChildWindows(list, MatchRow, reinterpret_cast<LPARAM>(&search));
+  return search.found && IsWindowVisible(list);
+}
+
+bool PressEach(const std::wstring& text) {
+  for (const wchar_t c : text)
+    if (!Press({KeyFor(c)})) return false;
+  return true;
+}
+
+template <typename Condition>
+bool WaitUntil(Condition condition) {
+  const ULONGLONG deadline = GetTickCount64() + kTimeoutMs;
+  while (!condition()) {
+    if (GetTickCount64() > deadline) return false;
+    Sleep(1);
+  }
+  return true;
+}
+
+int Suggest(const wchar_t* caption, const wchar_t* list_caption, const std::wstring& stem,
+            int first, int count, const std::wstring& row_suffix) {
+  HWND window = VisibleWindow(caption);
+  if (window == nullptr || count < 1) return 1;
+  for (const wchar_t c : stem)
+    if (KeyFor(c) == 0) return 2;
+  for (int round = first; round < first + count; ++round) {
+    const std::wstring phrase = stem + std::to_wstring(round);
+    SetForegroundWindow(window);
+    if (!Press({VK_CONTROL, 'A'}) || !PressEach(phrase.substr(0, phrase.size() - 1))) return 1;
+    const LARGE_INTEGER before = Now();
+    if (!PressEach(phrase.substr(phrase.size() - 1))) return 1;
+    const std::wstring row = phrase + row_suffix;
+    if (!WaitUntil([&] { return ListShowsRow(list_caption, row); })) return 1;
+    std::printf("list_us %.0f\n", Microseconds(before, Now()));
+    if (!Press({VK_CONTROL, 'A'}) || !Press({VK_BACK})) return 1;
+    if (!WaitUntil([&] { return VisibleList(list_caption) == nullptr; })) return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -199,6 +297,8 @@ int wmain(int argc, wchar_t** argv) {
   else if (command == L"enter" && argc == 5) result = Enter(argv[2], _wtoi(argv[3]), argv[4]);
   else if (command == L"launch" && argc == 5) result = Launch(argv[2], argv[3], argv[4]);
   else if (command == L"hotkey" && argc == 4) result = Hotkey(argv[2], argv[3]);
+  else if (command == L"suggest" && argc == 8)
+    result = Suggest(argv[2], argv[3], argv[4], _wtoi(argv[5]), _wtoi(argv[6]), argv[7]);
   else if (command == L"press" && argc == 3) {
     const std::vector<WORD> keys = KeysOf(argv[2]);
     result = keys.empty() ? 2 : (Press(keys) ? 0 : 1);
