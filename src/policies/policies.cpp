@@ -168,8 +168,10 @@ const Policies& NoPolicies() {
 }
 
 Policies ReadPolicies(Registry& registry, Reports& reports) {
-  return Merge(ReadScope(registry, RegistryRoot::LocalMachine, reports),
-               ReadScope(registry, RegistryRoot::CurrentUser, reports));
+  // In this order, so that the log reads the machine's problems first.
+  const Policies machine = ReadScope(registry, RegistryRoot::LocalMachine, reports);
+  const Policies user = ReadScope(registry, RegistryRoot::CurrentUser, reports);
+  return Merge(machine, user);
 }
 
 }  // namespace vexmira
