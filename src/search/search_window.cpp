@@ -108,15 +108,19 @@ void SearchWindow::LoadSteps() {
 }
 
 // The engine named by "suggestfrom" (or by the organisation), if it still
-// offers suggestions; none at all when the organisation says so.
+// offers suggestions; none at all when the organisation says so, and none
+// from a built-in engine it disabled: what is typed goes nowhere it may not.
 void SearchWindow::ChooseWebSuggestions() {
   const Policies& policies = services_.policies.values;
-  const std::optional<SuggestionSourceChoice> source =
+  std::optional<SuggestionSourceChoice> source =
       policies.suggestions == false
           ? std::nullopt
           : FindSuggestionSource(policies.suggestions_from.value_or(services_.settings.Read(
                                      settings::kDefault, settings::kSuggestFrom)),
                                  ShownEngines());
+  for (std::size_t i = 0; i < kEngineCount && source; ++i)
+    if (services_.policies.disabled[i] && SameKeyword(source->keyword, kFixedEngineKeywords[i]))
+      source.reset();
   if (!source) {
     suggestions_.SetWebSource("", {});
     return;

@@ -150,6 +150,7 @@ TEST_F(PolicySearchFixture, TheOrganisationChoosesWhereSuggestionsComeFromOrThat
     std::optional<bool> suggestions;
     std::optional<std::string> from;
     const char* address;  // "" when nothing may be asked
+    std::optional<std::string> disabled = std::nullopt;
   };
   const Case cases[] = {
       {"the user's", std::nullopt, std::nullopt, "http://127.0.0.1:8080/o?q=rai"},
@@ -158,12 +159,16 @@ TEST_F(PolicySearchFixture, TheOrganisationChoosesWhereSuggestionsComeFromOrThat
       {"none, whatever is named", false, "b", ""},
       {"Bing's", std::nullopt, "B", "https://api.bing.com/osjson.aspx?query=rai"},
       {"an engine without suggestions", std::nullopt, "y", ""},
+      {"a disabled engine", std::nullopt, "B", "", "y b"},
+      {"another engine disabled", std::nullopt, "B", "https://api.bing.com/osjson.aspx?query=rai",
+       "y"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Policies values;
     values.suggestions = c.suggestions;
     values.suggestions_from = c.from;
+    values.disabled_engines = c.disabled;
     Set(values);
     if (web != nullptr) web->addresses.clear();
     form().Show();
