@@ -3,6 +3,9 @@
 #include "app/browser_warning.h"
 #include "info/web_links.h"
 #include "search/engine_store.h"
+#include "settings/number_text.h"
+#include "settings/phrase_history.h"
+#include "settings/startup_entries.h"
 #include "search/suggestion_sources.h"
 #include "settings/settings_keys.h"
 
@@ -10,11 +13,14 @@ namespace vexmira {
 
 Application::Application(PlatformServices& platform)
     : clipboard_(platform.clipboard),
+      registry_(platform.registry),
+      module_(platform.module),
+      reports_(platform.reports),
       settings_(platform.registry, platform.module),
       window_(platform.program_windows, platform.program_end),
       search_services_{settings_,          platform.registry, platform.environment,
                        platform.processes, platform.shell,    platform.clipboard,
-                       platform.reports},
+                       platform.reports,   policies_},
       suggestion_services_{platform.timers, platform.reports, platform.make_web_requests},
       search_(platform.forms, search_services_, suggestion_services_,
               [&shell = platform.shell](WindowId owner) {
@@ -63,6 +69,34 @@ Application::Application(PlatformServices& platform)
   };
   // Alt+I ends the program without unloading anything; the icon goes first.
   actions_.before_end = [this] { tray_.Delete(); };
+  window_.OnSettingChanged([this](const std::string& area) {
+    if (area == "Policy") ReadPolicies();
+  });
+}
+
+void Application::ReadPolicies() {
+  const Policies before = policies_.values;
+  policies_ = InterpretPolicies(vexmira::ReadPolicies(registry_, reports_), reports_);
+  if (policies_.values.keep_history == false) {
+    PhraseHistory(settings_, reports_).Clear();
+    search_.suggestions().HistoryChanged();
+  }
+  MatchStartWithWindows(before.start_with_windows);
+  if (policies_.values != before) search_.EnginesChanged();
+}
+
+// Forced by the policy; once the policy is gone, the user's own choice again.
+void Application::MatchStartWithWindows(const std::optional<bool>& before) {
+  std::optional<bool> wanted = policies_.values.start_with_windows;
+  if (!wanted && !before) return;
+  if (!wanted) wanted = WholeNumberOf(settings_.Read(settings::kStart, settings::kAutoboot)) == 1;
+  if (*wanted) {
+    if (!AddAppToStartup(registry_, module_.ExecutablePath(), kStartupValueName))
+      reports_.Report("policies", "the start-with-Windows value could not be written");
+  } else if (!RemoveAppFromStartup(registry_, kStartupValueName) &&
+             HasAppInStartup(registry_, kStartupValueName)) {
+    reports_.Report("policies", "the start-with-Windows value could not be removed");
+  }
 }
 
 std::vector<ConfigurationHost::SuggestionEngine> Application::SuggestionEngines() {
@@ -74,6 +108,7 @@ std::vector<ConfigurationHost::SuggestionEngine> Application::SuggestionEngines(
 }
 
 void Application::Start() {
+  ReadPolicies();
   window_.Open();
   clipboard_.SetOwner(window_.id());
   hotkeys_.Register(window_.id());

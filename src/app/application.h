@@ -13,6 +13,7 @@
 #include "configuration/configuration_window.h"
 #include "info/about_window.h"
 #include "info/support_window.h"
+#include "search/engine_policies.h"
 #include "search/engines_window.h"
 #include "search/search_window.h"
 #include "settings/settings_store.h"
@@ -29,10 +30,19 @@ class Application : private ConfigurationHost {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Opens the program's window and makes it the clipboard's owner, registers
-  // the hotkeys, adds the tray icon and, until the program is configured, shows
-  // the configuration window. Throws when the program's window cannot be made.
+  // Reads the organisation's policies, opens the program's window and makes it
+  // the clipboard's owner, registers the hotkeys, adds the tray icon and, until
+  // the program is configured, shows the configuration window. Throws when the
+  // program's window cannot be made. The policies are read again whenever
+  // Windows says they changed.
   void Start();
+
+  // Reads the policies again and makes the program match them: the phrase
+  // history cleared while it may not be kept, the start-with-Windows value
+  // written or removed as forced (or as the user chose, once the policy is
+  // gone), the search window made again when they changed.
+  void ReadPolicies();
+  const ActivePolicies& policies() const { return policies_; }
 
   // Runs once the hotkeys are registered at the start, before the rest of it.
   std::function<void()> on_hotkeys_registered;
@@ -56,8 +66,13 @@ class Application : private ConfigurationHost {
 
   TrayWindows TrayTargets();
   void WarnOfTakenHotkeys();
+  void MatchStartWithWindows(const std::optional<bool>& before);
 
   Clipboard& clipboard_;
+  Registry& registry_;
+  Module& module_;
+  Reports& reports_;
+  ActivePolicies policies_;
   SettingsStore settings_;
   ProgramWindow window_;
   SearchServices search_services_;

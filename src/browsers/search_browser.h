@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/environment_strings.h"
@@ -20,7 +21,10 @@ struct SearchBrowser {
 // Resolved at the moment of the search. When following the default browser,
 // the default of that moment; when there is none usable (reported), or when
 // not following, the stored path and image name as they always were.
+// A `forced` browser (an organisation's) replaces the stored choice: a path,
+// or "default" (any case) for the default browser of the moment.
 SearchBrowser ResolveSearchBrowser(const SettingsStore& store, Registry& registry,
-                                   Reports& reports, const EnvironmentStrings* environment);
+                                   Reports& reports, const EnvironmentStrings* environment,
+                                   const std::optional<std::string>& forced = std::nullopt);
 
 }  // namespace vexmira

@@ -2,7 +2,8 @@
 
 namespace vexmira {
 
-KeywordChoice ParseKeyword(std::string_view phrase, const std::vector<UserEngine>& engines) {
+KeywordChoice ParseKeyword(std::string_view phrase, const std::vector<UserEngine>& engines,
+                           const EngineTicks& disabled) {
   KeywordChoice whole{std::nullopt, std::string(phrase)};
   if (phrase.empty() || phrase[0] != '!') return whole;
   const std::size_t end = phrase.find(' ', 1);
@@ -11,7 +12,7 @@ KeywordChoice ParseKeyword(std::string_view phrase, const std::vector<UserEngine
 
   std::optional<EngineRef> engine;
   for (std::size_t i = 0; i < kEngineCount && !engine; ++i)
-    if (SameKeyword(keyword, kFixedEngineKeywords[i])) engine = EngineRef{EngineRef::Kind::Fixed, i};
+    if (!disabled[i] && SameKeyword(keyword, kFixedEngineKeywords[i])) engine = EngineRef{EngineRef::Kind::Fixed, i};
   for (std::size_t i = 0; i < engines.size() && !engine; ++i)
     if (!engines[i].keyword.empty() && SameKeyword(keyword, engines[i].keyword))
       engine = EngineRef{EngineRef::Kind::User, i};

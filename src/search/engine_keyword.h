@@ -33,7 +33,9 @@ struct KeywordChoice {
 // with the user engines' keywords. The blanks after the keyword are dropped;
 // the rest is the phrase as typed. "!g" alone or "!g " searches Google for
 // the empty phrase. "!gfoo", "!w foo" with no engine "w", and "!" stay the
-// whole phrase as typed (so DuckDuckGo's own bangs keep working).
-KeywordChoice ParseKeyword(std::string_view phrase, const std::vector<UserEngine>& engines);
+// whole phrase as typed (so DuckDuckGo's own bangs keep working). The keyword
+// of a fixed engine marked in `disabled` answers as an unknown one does.
+KeywordChoice ParseKeyword(std::string_view phrase, const std::vector<UserEngine>& engines,
+                           const EngineTicks& disabled = {});
 
 }  // namespace vexmira

@@ -22,8 +22,8 @@ void DeleteFrom(SettingsStore& store, const char* section, std::size_t first, Ke
 
 }  // namespace
 
-std::string EngineTickKey(std::size_t number) {
-  return settings::kEngineTickPrefix + std::to_string(number);
+std::string EngineTickKey(std::size_t number, std::string_view prefix) {
+  return std::string(prefix) + std::to_string(number);
 }
 
 StoredEngines LoadStoredEngines(const SettingsStore& store, Reports& reports) {
@@ -99,25 +99,28 @@ std::optional<std::string> SaveUserEngines(SettingsStore& store,
     return "the old engine " + end + " could not be removed";
   DeleteFrom(store, settings::kEngines, engines.size() + 2,
              [](std::size_t n) { return std::to_string(n); });
-  DeleteFrom(store, settings::kRemember, engines.size() + 1, EngineTickKey);
+  DeleteFrom(store, settings::kRemember, engines.size() + 1,
+             [](std::size_t n) { return EngineTickKey(n); });
   return std::nullopt;
 }
 
 std::vector<bool> RememberedEngineTicks(const SettingsStore& store,
-                                        const std::vector<std::size_t>& numbers) {
+                                        const std::vector<std::size_t>& numbers,
+                                        std::string_view prefix) {
   std::vector<bool> ticks(numbers.size(), false);
   if (WholeNumberOf(store.Read(settings::kRemember, settings::kRememberFlag)) != 1) return ticks;
   for (std::size_t i = 0; i < numbers.size(); ++i)
-    ticks[i] = WholeNumberOf(store.Read(settings::kRemember, EngineTickKey(numbers[i]))) == 1;
+    ticks[i] = WholeNumberOf(store.Read(settings::kRemember, EngineTickKey(numbers[i], prefix))) == 1;
   return ticks;
 }
 
 bool RememberEngineTicks(SettingsStore& store, const std::vector<std::size_t>& numbers,
-                         const std::vector<bool>& ticks, bool remember) {
+                         const std::vector<bool>& ticks, bool remember,
+                         std::string_view prefix) {
   if (!remember) return true;
   bool all = true;
   for (std::size_t i = 0; i < ticks.size() && i < numbers.size(); ++i)
-    all = store.Save(settings::kRemember, EngineTickKey(numbers[i]), ticks[i] ? "1" : "0") && all;
+    all = store.Save(settings::kRemember, EngineTickKey(numbers[i], prefix), ticks[i] ? "1" : "0") && all;
   return all;
 }
 

@@ -3,17 +3,20 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/report.h"
 #include "search/user_engine.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 namespace vexmira {
 
 // The user's engines live in the settings store, section "engines", values
 // "1", "2", ... each FormatEngineLine's text; their ticks in section
-// "remember", keys "engine1", "engine2", ... ("1" or "0").
+// "remember", keys "engine1", "engine2", ... ("1" or "0"); an organisation's
+// engines' ticks are kept the same way under "org1", "org2", ...
 
 // The engines as loaded, each with the number it is stored under, which also
 // names its tick: an entry skipped on the way leaves a gap in the numbers, and
@@ -52,15 +55,18 @@ std::optional<std::string> CheckUserEngineList(const std::vector<UserEngine>& en
 // tick is a stored 1, anything else (missing included) is clear. Without
 // "remember" all are clear.
 std::vector<bool> RememberedEngineTicks(const SettingsStore& store,
-                                        const std::vector<std::size_t>& numbers);
+                                        const std::vector<std::size_t>& numbers,
+                                        std::string_view prefix = settings::kEngineTickPrefix);
 
 // Stores ticks[i] as "engine<numbers[i]>", "1" or "0", when `remember` is set
 // (the search window's box), and nothing otherwise. True when every tick was
 // written or nothing had to be.
 bool RememberEngineTicks(SettingsStore& store, const std::vector<std::size_t>& numbers,
-                         const std::vector<bool>& ticks, bool remember);
+                         const std::vector<bool>& ticks, bool remember,
+                         std::string_view prefix = settings::kEngineTickPrefix);
 
-// "engine<n>", n counted from 1.
-std::string EngineTickKey(std::size_t number);
+// "engine<n>" (or another prefix), n counted from 1.
+std::string EngineTickKey(std::size_t number,
+                          std::string_view prefix = settings::kEngineTickPrefix);
 
 }  // namespace vexmira

@@ -8,7 +8,8 @@ std::string FixedEngineArgument(std::size_t index, std::string_view phrase) {
 
 std::vector<SearchAddress> BuildSearchAddresses(std::string_view phrase, const EngineTicks& ticked,
                                                 const std::vector<UserEngine>& engines,
-                                                const std::vector<bool>& engine_ticked) {
+                                                const std::vector<bool>& engine_ticked,
+                                                const EngineTicks& disabled) {
   const auto fixed = [&](std::size_t i, std::string_view text) {
     return SearchAddress{std::string(kSearchEngines[i].name), FixedEngineArgument(i, text)};
   };
@@ -17,7 +18,7 @@ std::vector<SearchAddress> BuildSearchAddresses(std::string_view phrase, const E
   };
 
   std::vector<SearchAddress> addresses;
-  const KeywordChoice choice = ParseKeyword(phrase, engines);
+  const KeywordChoice choice = ParseKeyword(phrase, engines, disabled);
   if (choice.engine) {
     addresses.push_back(choice.engine->kind == EngineRef::Kind::Fixed
                             ? fixed(choice.engine->index, choice.phrase)
@@ -25,7 +26,7 @@ std::vector<SearchAddress> BuildSearchAddresses(std::string_view phrase, const E
     return addresses;
   }
   for (std::size_t i = 0; i < kEngineCount; ++i)
-    if (ticked[i]) addresses.push_back(fixed(i, phrase));
+    if (ticked[i] && !disabled[i]) addresses.push_back(fixed(i, phrase));
   for (std::size_t i = 0; i < engines.size() && i < engine_ticked.size(); ++i)
     if (engine_ticked[i]) addresses.push_back(user(i, phrase));
   return addresses;

@@ -27,10 +27,12 @@ std::string FixedEngineArgument(std::size_t index, std::string_view phrase);
 // phrase, ticked or not. Otherwise: the ticked fixed engines in table order,
 // then the ticked user engines in list order (an entry of engine_ticked that
 // is missing counts as not ticked). User addresses are ExpandTemplate's output,
-// one argument with no quotes.
+// one argument with no quotes. A fixed engine marked in `disabled` gives no
+// address, ticked or named by its keyword.
 std::vector<SearchAddress> BuildSearchAddresses(std::string_view phrase, const EngineTicks& ticked,
                                                 const std::vector<UserEngine>& engines,
-                                                const std::vector<bool>& engine_ticked);
+                                                const std::vector<bool>& engine_ticked,
+                                                const EngineTicks& disabled = {});
 
 // Every argument followed by one space: a browser start's argument string, and
 // what the clipboard gets.

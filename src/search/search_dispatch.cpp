@@ -39,14 +39,19 @@ std::vector<std::string> StartArguments(const SearchBrowser& browser, const Wind
 }  // namespace
 
 SearchOutcome DispatchSearch(const SearchRequest& request, SearchServices& services) {
-  const std::vector<SearchAddress> addresses = BuildSearchAddresses(
-      request.phrase, request.ticked, request.user_engines, request.user_ticked);
+  const Policies& policies = services.policies.values;
+  const std::vector<SearchAddress> addresses =
+      BuildSearchAddresses(request.phrase, request.ticked, request.user_engines,
+                           request.user_ticked, services.policies.disabled);
   const SearchBrowser browser = ResolveSearchBrowser(services.settings, services.registry,
-                                                     services.reports, &services.environment);
-  const WindowOptions options =
-      HonouredOptions(ReadBrowserChoice(services.settings).options, browser.family);
+                                                     services.reports, &services.environment,
+                                                     policies.browser);
+  WindowOptions chosen = ReadBrowserChoice(services.settings).options;
+  chosen.private_window = policies.private_window.value_or(chosen.private_window);
+  chosen.new_window = policies.new_window.value_or(chosen.new_window);
+  const WindowOptions options = HonouredOptions(chosen, browser.family);
 
-  if (request.kill_browser)
+  if (request.kill_browser && policies.allow_kill_browser != false)
     KillProcessesByName(services.processes, browser.image_name, services.reports);
 
   SearchOutcome outcome{browser.executable, true};

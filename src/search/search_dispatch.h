@@ -10,6 +10,7 @@
 #include "platform/report.h"
 #include "platform/shell.h"
 #include "platform/types.h"
+#include "search/engine_policies.h"
 #include "search/search_engines.h"
 #include "search/user_engine.h"
 #include "settings/settings_store.h"
@@ -19,8 +20,8 @@ namespace vexmira {
 struct SearchRequest {
   std::string phrase;
   EngineTicks ticked{};
-  // The user's engines as the search window shows them, and their ticks in
-  // the same order.
+  // The user's engines as the search window shows them (the organisation's
+  // after them), and their ticks in the same order.
   std::vector<UserEngine> user_engines;
   std::vector<bool> user_ticked;
   bool kill_browser = false;
@@ -36,6 +37,8 @@ struct SearchServices {
   Shell& shell;
   Clipboard& clipboard;
   Reports& reports;
+  // What an organisation has set; a search obeys it over the user's choices.
+  const ActivePolicies& policies = NoActivePolicies();
 };
 
 struct SearchOutcome {
@@ -50,6 +53,9 @@ struct SearchOutcome {
 // seconds at most) waited for, the browser started with the addresses and the window options' flags, as many times as
 // Windows' command-line limit needs, and the addresses on the clipboard. Every
 // step after building the addresses tolerates the failure of the one before.
+// The policies hold over the request and the stored choices: a disabled fixed
+// engine gives no address, the policy's browser and window options are used,
+// and the browser is not ended when that is not allowed.
 SearchOutcome DispatchSearch(const SearchRequest& request, SearchServices& services);
 
 }  // namespace vexmira

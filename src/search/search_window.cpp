@@ -30,7 +30,7 @@ SearchWindow::SearchWindow(FormBackend& forms, SearchServices& services,
       on_picture_click_(std::move(on_picture_click)),
       on_browser_not_started_(std::move(on_browser_not_started)),
       form_(SearchWindowSpec(), forms),
-      history_(services.settings, services.reports),
+      history_(services.settings, services.reports, services.policies.values),
       suggestions_(forms, form_, SearchControl::Phrase,
                    SearchWindowSpec().controls[static_cast<int>(SearchControl::Phrase)].rect.width,
                    history_, suggestion_services, [this](const std::string& phrase) {
@@ -55,16 +55,29 @@ SearchWindow::SearchWindow(FormBackend& forms, SearchServices& services,
 }
 
 FormSpec SearchWindow::Declaration() {
-  user_engines_ = LoadStoredEngines(services_.settings, services_.reports);
+  const ActivePolicies& policies = services_.policies;
+  // Not even read while they are not allowed: nothing of theirs is reported.
+  user_engines_ = policies.user_engines_allowed()
+                      ? UsableUserEngines(LoadStoredEngines(services_.settings, services_.reports),
+                                          policies, services_.reports)
+                      : StoredEngines{};
+  org_engines_ = policies.org_engines;
   std::vector<std::string> names;
-  for (const UserEngine& engine : user_engines_.engines) names.push_back(engine.name);
+  for (const UserEngine& engine : ShownEngines()) names.push_back(engine.name);
   return SearchWindowSpec(names);
+}
+
+// The user's engines, then the organisation's: the order of their boxes.
+std::vector<UserEngine> SearchWindow::ShownEngines() const {
+  std::vector<UserEngine> engines = user_engines_.engines;
+  engines.insert(engines.end(), org_engines_.engines.begin(), org_engines_.engines.end());
+  return engines;
 }
 
 std::vector<bool> SearchWindow::UserTicks() const {
   std::vector<bool> ticks;
-  for (std::size_t i = 0; i < user_engines_.engines.size(); ++i)
-    ticks.push_back(form_.Value(UserEngineBox(i)) == 1);
+  const std::size_t shown = user_engines_.engines.size() + org_engines_.engines.size();
+  for (std::size_t i = 0; i < shown; ++i) ticks.push_back(form_.Value(UserEngineBox(i)) == 1);
   return ticks;
 }
 
@@ -83,7 +96,10 @@ void SearchWindow::LoadSteps() {
     form_.SetValue(SearchControl::KillBrowser,
                    CheckValueOf(store.Read(settings::kRemember, settings::kKillBrowser)));
     form_.SetText(SearchControl::Phrase, store.Read(settings::kRemember, settings::kSearch));
-    const std::vector<bool> ticks = RememberedEngineTicks(store, user_engines_.numbers);
+    std::vector<bool> ticks = RememberedEngineTicks(store, user_engines_.numbers);
+    const std::vector<bool> org_ticks =
+        RememberedEngineTicks(store, org_engines_.numbers, settings::kOrgEngineTickPrefix);
+    ticks.insert(ticks.end(), org_ticks.begin(), org_ticks.end());
     for (std::size_t i = 0; i < ticks.size(); ++i)
       form_.SetValue(UserEngineBox(i), ticks[i] ? 1 : 0);
   }
@@ -91,10 +107,20 @@ void SearchWindow::LoadSteps() {
                 CounterTextFromStored(store.Read(settings::kDefault, settings::kRan)));
 }
 
-// The engine named by "suggestfrom", if it still offers suggestions.
+// The engine named by "suggestfrom" (or by the organisation), if it still
+// offers suggestions; none at all when the organisation says so, and none
+// from a built-in engine it disabled: what is typed goes nowhere it may not.
 void SearchWindow::ChooseWebSuggestions() {
-  const std::optional<SuggestionSourceChoice> source = FindSuggestionSource(
-      services_.settings.Read(settings::kDefault, settings::kSuggestFrom), user_engines_.engines);
+  const Policies& policies = services_.policies.values;
+  std::optional<SuggestionSourceChoice> source =
+      policies.suggestions == false
+          ? std::nullopt
+          : FindSuggestionSource(policies.suggestions_from.value_or(services_.settings.Read(
+                                     settings::kDefault, settings::kSuggestFrom)),
+                                 ShownEngines());
+  for (std::size_t i = 0; i < kEngineCount && source; ++i)
+    if (services_.policies.disabled[i] && SameKeyword(source->keyword, kFixedEngineKeywords[i]))
+      source.reset();
   if (!source) {
     suggestions_.SetWebSource("", {});
     return;
@@ -115,7 +141,11 @@ void SearchWindow::StoreOptions() {
   for (std::size_t i = 0; i < kEngineCount; ++i)
     store.Save(settings::kRemember, std::string(kSearchEngines[i].settings_key),
                std::to_string(form_.Value(EngineBox(i))));
-  RememberEngineTicks(store, user_engines_.numbers, UserTicks(), true);
+  const std::vector<bool> ticks = UserTicks();
+  const auto org_start = ticks.begin() + static_cast<std::ptrdiff_t>(user_engines_.numbers.size());
+  RememberEngineTicks(store, user_engines_.numbers, {ticks.begin(), org_start}, true);
+  RememberEngineTicks(store, org_engines_.numbers, {org_start, ticks.end()}, true,
+                      settings::kOrgEngineTickPrefix);
   store.Save(settings::kRemember, settings::kKillBrowser,
              std::to_string(form_.Value(SearchControl::KillBrowser)));
   store.Save(settings::kRemember, settings::kRememberFlag, std::to_string(remember));
@@ -130,7 +160,7 @@ void SearchWindow::SearchClick() {
   request.phrase = form_.Text(SearchControl::Phrase);
   for (std::size_t i = 0; i < kEngineCount; ++i)
     request.ticked[i] = form_.Value(EngineBox(i)) == 1;
-  request.user_engines = user_engines_.engines;
+  request.user_engines = ShownEngines();
   request.user_ticked = UserTicks();
   request.kill_browser = form_.Value(SearchControl::KillBrowser) == 1;
   request.owner = form_.id();

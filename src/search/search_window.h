@@ -16,7 +16,8 @@
 namespace vexmira {
 
 // The search window: a phrase, six engine ticks, one tick per user engine
-// (the list as stored when the window loads), two options and the usage
+// (the list as stored when the window loads, as far as the policies let it be
+// used) and per organisation's engine after them, two options and the usage
 // counter. Loading restores the remembered choices; "Go!" or Enter in the
 // phrase box stores them, runs one search and advances the counter.
 class SearchWindow {
@@ -60,12 +61,14 @@ class SearchWindow {
   void StoreOptions();
   FormSpec Declaration();
   std::vector<bool> UserTicks() const;
+  std::vector<UserEngine> ShownEngines() const;
 
   SearchServices& services_;
   PictureClick on_picture_click_;
   BrowserNotStarted on_browser_not_started_;
   FormOf<SearchControl> form_;
   StoredEngines user_engines_;
+  StoredEngines org_engines_;
   PhraseHistory history_;
   HistoryWalk walk_;
   PhraseSuggestions suggestions_;

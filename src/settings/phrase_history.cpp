@@ -4,10 +4,12 @@
 
 namespace vexmira {
 
-PhraseHistory::PhraseHistory(SettingsStore& settings, Reports& reports)
-    : settings_(settings), reports_(reports) {}
+PhraseHistory::PhraseHistory(SettingsStore& settings, Reports& reports, const Policies& policies)
+    : settings_(settings), reports_(reports), policies_(policies) {}
 
 bool PhraseHistory::enabled() const {
+  // A 1 leaves the choice to the user: a policy never keeps what the user would not.
+  if (policies_.keep_history == false) return false;
   return settings_.Read(settings::kDefault, settings::kKeepHistory) != "0";
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/report.h"
+#include "policies/policies.h"
 #include "settings/settings_store.h"
 
 namespace vexmira {
@@ -13,10 +14,13 @@ namespace vexmira {
 inline constexpr std::size_t kHistoryLimit = 20;
 
 // The last phrases searched for, newest first, in the section "history" as
-// values "1" to "20". On unless the user turned it off ("keephistory" "0").
+// values "1" to "20". On unless the user turned it off ("keephistory" "0"),
+// and off whenever the organisation's KeepHistory is 0.
 class PhraseHistory {
  public:
-  PhraseHistory(SettingsStore& settings, Reports& reports);
+  // `policies` is looked at on every call, so a policy read again holds at once.
+  PhraseHistory(SettingsStore& settings, Reports& reports,
+                const Policies& policies = NoPolicies());
 
   bool enabled() const;
   // The stored phrases, newest first; values that are not text are reported and skipped.
@@ -33,6 +37,7 @@ class PhraseHistory {
  private:
   SettingsStore& settings_;
   Reports& reports_;
+  const Policies& policies_;
 };
 
 // Up and Down through the history in a text box: Up goes to older phrases,

@@ -46,5 +46,7 @@ inline constexpr char kKillBrowser[] = "killbrowser";
 inline constexpr char kSearch[] = "search";
 // The tick of user engine n is "engine<n>", n counted from 1.
 inline constexpr char kEngineTickPrefix[] = "engine";
+// The tick of the organisation's engine of "Engines" entry n is "org<n>".
+inline constexpr char kOrgEngineTickPrefix[] = "org";
 
 }  // namespace vexmira::settings

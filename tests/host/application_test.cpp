@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "fake_platform.h"
+#include "platform/registry_text.h"
 
 namespace vexmira {
 namespace {
@@ -222,6 +223,66 @@ TEST_F(ApplicationTest, SettingChangeBroadcastsReachTheirListeners) {
   program_windows.Broadcast("Policy");
   program_windows.Broadcast("");
   EXPECT_EQ(heard, (std::vector<std::string>{"Policy", ""}));
+}
+
+constexpr char kPolicies[] = "SOFTWARE\\Policies\\Vexmira";
+constexpr char kRun[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr char kSettings[] = "Software\\VB and VBA Program Settings\\vexmira\\";
+
+RegistryValue PolicyDword(std::uint32_t number) {
+  return {reg::kDword, {static_cast<std::uint8_t>(number), 0, 0, 0}};
+}
+
+// At start the program obeys what is set; the history is cleared and the
+// start-with-Windows value made to match, and the user's own choices stay.
+TEST_F(ApplicationTest, StartMakesTheStoredStateMatchThePolicies) {
+  registry.SetString(RegistryRoot::CurrentUser, std::string(kSettings) + "history", "1", "rain");
+  registry.SetString(RegistryRoot::CurrentUser, std::string(kSettings) + "start", "autoboot", "0");
+  registry.AddKey(RegistryRoot::CurrentUser, kRun);
+  registry.SetValue(RegistryRoot::LocalMachine, kPolicies, "KeepHistory", PolicyDword(0));
+  registry.SetValue(RegistryRoot::LocalMachine, kPolicies, "StartWithWindows", PolicyDword(1));
+  app.Start();
+  EXPECT_FALSE(registry.HasValue(RegistryRoot::CurrentUser, std::string(kSettings) + "history", "1"));
+  EXPECT_EQ(registry.StringAt(RegistryRoot::CurrentUser, kRun, "Vexmira"),
+            "\"C:\\Apps\\Vexmira\\vexmira.exe\"");
+  EXPECT_EQ(app.settings().Read("start", "autoboot"), "0");
+  EXPECT_EQ(app.policies().values.SetNames(),
+            (std::vector<std::string>{"KeepHistory", "StartWithWindows"}));
+
+  // Forced off: the value goes.
+  registry.SetValue(RegistryRoot::LocalMachine, kPolicies, "StartWithWindows", PolicyDword(0));
+  program_windows.Broadcast("Policy");
+  EXPECT_FALSE(registry.HasValue(RegistryRoot::CurrentUser, kRun, "Vexmira"));
+}
+
+// A change is heard through the broadcast alone, and a policy removed gives
+// the user's choice back.
+TEST_F(ApplicationTest, PoliciesAreReadAgainWhenWindowsSaysTheyChanged) {
+  app.settings().Save("default", "browser", "C:\\Mine\\browser.exe");
+  app.settings().Save("start", "autoboot", "1");
+  registry.AddKey(RegistryRoot::CurrentUser, kRun);
+  app.Start();
+  const auto search_starts = [&] {
+    shell.requests.clear();
+    app.search().SearchFor("rain");
+    return shell.requests.empty() ? std::string() : shell.requests.back().file;
+  };
+  EXPECT_EQ(search_starts(), "C:\\Mine\\browser.exe");
+
+  registry.SetString(RegistryRoot::CurrentUser, kPolicies, "Browser", "C:\\Org\\browser.exe");
+  registry.SetValue(RegistryRoot::CurrentUser, kPolicies, "StartWithWindows", PolicyDword(0));
+  EXPECT_EQ(search_starts(), "C:\\Mine\\browser.exe");  // not read yet
+  program_windows.Broadcast("Environment");
+  EXPECT_EQ(search_starts(), "C:\\Mine\\browser.exe");
+  program_windows.Broadcast("Policy");
+  EXPECT_EQ(search_starts(), "C:\\Org\\browser.exe");
+  EXPECT_FALSE(registry.HasValue(RegistryRoot::CurrentUser, kRun, "Vexmira"));
+
+  registry.FindKey(RegistryRoot::CurrentUser, kPolicies)->values.clear();
+  program_windows.Broadcast("Policy");
+  EXPECT_EQ(search_starts(), "C:\\Mine\\browser.exe");
+  EXPECT_EQ(registry.StringAt(RegistryRoot::CurrentUser, kRun, "Vexmira"),
+            "\"C:\\Apps\\Vexmira\\vexmira.exe\"");
 }
 
 TEST_F(ApplicationTest, AltIDeletesTheTrayIconThenEndsTheProgram) {

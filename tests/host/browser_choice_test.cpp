@@ -85,5 +85,38 @@ TEST_F(BrowserChoiceTest, WithoutAUsableDefaultTheStoredBrowserIsStartedAndThatI
   EXPECT_EQ(reports.lines.size(), 2u);  // the ProgId, then the fall-back
 }
 
+// An organisation's browser holds over the stored path and over following
+// the default; "default" follows the default whatever the user chose.
+TEST_F(BrowserChoiceTest, AnOrganisationsBrowserHoldsOverTheUsersChoice) {
+  MakeOperaTheDefault();
+  struct Case {
+    const char* forced;
+    bool user_follows;
+    const char* executable;
+    const char* image_name;
+    BrowserFamily family;
+  };
+  const Case cases[] = {
+      {R"(C:\Org\Firefox\firefox.exe)", false, R"(C:\Org\Firefox\firefox.exe)", "firefox.exe",
+       BrowserFamily::Firefox},
+      {R"(C:\Org\Firefox\firefox.exe)", true, R"(C:\Org\Firefox\firefox.exe)", "firefox.exe",
+       BrowserFamily::Firefox},
+      {"default", false, kDefaultOpera, "opera.exe", BrowserFamily::Opera},
+      {"DEFAULT", true, kDefaultOpera, "opera.exe", BrowserFamily::Opera},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.forced) + (c.user_follows ? " following" : ""));
+    store.Save(settings::kDefault, settings::kFollowDefault, c.user_follows ? "1" : "0");
+    const SearchBrowser browser =
+        ResolveSearchBrowser(store, registry, reports, nullptr, std::string(c.forced));
+    EXPECT_EQ(browser.executable, c.executable);
+    EXPECT_EQ(browser.image_name, c.image_name);
+    EXPECT_EQ(browser.family, c.family);
+  }
+  EXPECT_EQ(reports.lines, std::vector<std::string>{});
+  // Nothing of the user's choice was touched.
+  EXPECT_EQ(store.Read(settings::kDefault, settings::kBrowser), kStoredChrome);
+}
+
 }  // namespace
 }  // namespace vexmira

@@ -30,7 +30,9 @@ class SearchDispatchTest : public ::testing::Test {
   fake::FakeClipboard clipboard{&log};
   fake::FakeReports reports;
   fake::FakeEnvironmentStrings environment;
-  SearchServices services{settings, registry, environment, processes, shell, clipboard, reports};
+  ActivePolicies policies;
+  SearchServices services{settings, registry, environment, processes,
+                          shell,    clipboard, reports,   policies};
   SearchRequest request;
 };
 
@@ -188,6 +190,69 @@ TEST_F(SearchDispatchTest, AddressesPastTheCommandLineLimitGoToFurtherStartsWhol
   }
   EXPECT_EQ(all, clipboard.text);  // every address once, in order, none cut
   EXPECT_NE(clipboard.text.value_or("").find("https://e64.example.com/"), std::string::npos);
+}
+
+// What an organisation sets holds over the request and the stored choices,
+// and the user's choices are back once it is gone.
+TEST_F(SearchDispatchTest, PoliciesHoldOverTheChoicesOfTheSearch) {
+  const std::string google = "https://www.google.com/search?q=\"cheap flights\"";
+  const std::string yahoo = "https://search.yahoo.com/search?p=\"cheap flights\"";
+  settings.Save("default", "browser", "C:\\Chrome\\chrome.exe");
+  settings.Save("default", "browserfilename", "chrome.exe");
+  settings.Save("default", "privatewindow", "1");
+  processes.processes = {{10, "chrome.exe"}, {11, "firefox.exe"}};
+  struct Case {
+    const char* what;
+    void (*set)(Policies&);
+    const char* phrase;
+    const char* file;
+    std::string parameters;
+    std::vector<std::string> queries;  // the processes looked for, to end them
+  };
+  const std::string query = "Select * from Win32_Process Where Name = ";
+  const std::vector<Case> cases = {
+      {"nothing set", [](Policies&) {}, "cheap flights", "C:\\Chrome\\chrome.exe",
+       "--incognito " + google + " " + yahoo, {query + "\"chrome.exe\""}},
+      {"Yahoo disabled", [](Policies& p) { p.disabled_engines = "Y"; }, "cheap flights",
+       "C:\\Chrome\\chrome.exe", "--incognito " + google, {query + "\"chrome.exe\""}},
+      {"Yahoo disabled, its keyword", [](Policies& p) { p.disabled_engines = "y"; },
+       "!y cheap flights", "C:\\Chrome\\chrome.exe",
+       "--incognito https://www.google.com/search?q=\"!y cheap flights\"",
+       {query + "\"chrome.exe\""}},
+      {"the organisation's browser",
+       [](Policies& p) { p.browser = "C:\\Org\\firefox.exe"; }, "cheap flights",
+       "C:\\Org\\firefox.exe", "-private-window " + google + " -private-window " + yahoo,
+       {query + "\"firefox.exe\""}},
+      {"no private window", [](Policies& p) { p.private_window = false; }, "cheap flights",
+       "C:\\Chrome\\chrome.exe", google + " " + yahoo + " ", {query + "\"chrome.exe\""}},
+      {"a new window", [](Policies& p) { p.new_window = true; }, "cheap flights",
+       "C:\\Chrome\\chrome.exe", "--incognito --new-window " + google + " " + yahoo,
+       {query + "\"chrome.exe\""}},
+      {"no kill", [](Policies& p) { p.allow_kill_browser = false; }, "cheap flights",
+       "C:\\Chrome\\chrome.exe", "--incognito " + google + " " + yahoo, {}},
+      {"kill allowed", [](Policies& p) { p.allow_kill_browser = true; }, "cheap flights",
+       "C:\\Chrome\\chrome.exe", "--incognito " + google + " " + yahoo,
+       {query + "\"chrome.exe\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Policies values;
+    c.set(values);
+    policies = InterpretPolicies(values, reports);
+    shell.requests.clear();
+    processes.queries.clear();
+    request.phrase = c.phrase;
+    request.ticked = {true, true, false, false, false, false};
+    request.kill_browser = true;
+    DispatchSearch(request, services);
+    ASSERT_EQ(shell.requests.size(), 1u);
+    EXPECT_EQ(shell.requests[0].file, c.file);
+    EXPECT_EQ(shell.requests[0].parameters, c.parameters);
+    EXPECT_EQ(processes.queries, c.queries);
+    EXPECT_EQ(reports.lines, std::vector<std::string>{});
+  }
+  EXPECT_EQ(settings.Read("default", "browser"), "C:\\Chrome\\chrome.exe");
+  EXPECT_EQ(settings.Read("default", "privatewindow"), "1");
 }
 
 }  // namespace

@@ -32,7 +32,10 @@ struct SearchWindowFixture : ::testing::Test {
   fake::FakeClipboard clipboard;
   fake::FakeReports reports;
   fake::FakeEnvironmentStrings environment;
-  SearchServices services{store, registry, environment, processes, shell, clipboard, reports};
+  // What an organisation has set: nothing unless a test says so.
+  ActivePolicies policies;
+  SearchServices services{store,     registry, environment, processes,
+                          shell,     clipboard, reports,    policies};
   fake::FakeFormBackend forms;
   std::vector<WindowId> picture_clicks;
   fake::FakeClock clock;
