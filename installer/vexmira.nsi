@@ -1,9 +1,15 @@
-; The per-user setup of Vexmira. Built by scripts/release.sh:
+; The setup of Vexmira. Built by scripts/release.sh:
 ;   makensis -DVERSION=1.0.0 -DEXE=<vexmira.exe> -DICON=<vexmira.ico> -DOUTFILE=<setup.exe>
 ;     -DPRODUCT=... -DCOMPANY=... installer/vexmira.nsi
-; No administrator rights: everything goes under the user's profile and HKCU.
+; By default for the user alone, without administrator rights: everything goes under
+; the user's profile and HKCU. /ALLUSERS installs for every user of the machine:
+; %ProgramFiles%, HKLM and the all-users Start menu; /AUTOSTART with it (or the box
+; on the finish page) adds the machine's start-with-Windows value.
 ; Exit codes (also in silent mode, /S): 0 done, 1 cancelled, 2 refused (see the
-; message or the README), 3 Vexmira kept running.
+; message or the README), 3 Vexmira kept running, 740 /ALLUSERS without
+; administrator rights (as ERROR_ELEVATION_REQUIRED, which deployment tools know).
+; -DACCOUNT_TYPE=User builds a setup that takes its user for one without
+; administrator rights, for the tests: Wine answers Admin for everyone.
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
@@ -23,10 +29,12 @@ CRCCheck force
 ; copies of versions before it got a window of its own.
 !define SESSION_CLASS "Vexmira.Session"
 !define MESSAGE_WINDOWS -3
+!define PER_USER_FOLDER "$LOCALAPPDATA\Programs\Vexmira"
+!define ELEVATION_REQUIRED 740
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
-InstallDir "$LOCALAPPDATA\Programs\Vexmira"
+InstallDir "${PER_USER_FOLDER}"
 BrandingText "${PRODUCT} ${VERSION}"
 Icon "${ICON}"
 UninstallIcon "${ICON}"
@@ -46,6 +54,12 @@ VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\vexmira.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start Vexmira now"
+; Offered only when installing for every user; the program's own box covers one user.
+!define MUI_FINISHPAGE_SHOWREADME ""
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "Start Vexmira with Windows for every user"
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!define MUI_FINISHPAGE_SHOWREADME_FUNCTION AddMachineRunValue
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFinishPage
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !define MUI_COMPONENTSPAGE_TEXT_TOP "Vexmira will be removed. Your settings stay unless you tick the box."
@@ -54,6 +68,32 @@ VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 !insertmacro MUI_LANGUAGE "English"
 
 Var WasRunning
+Var AllUsers   ; 1: installed, or being removed, for every user of the machine
+Var AutoStart  ; 1: /AUTOSTART given
+
+; Quits with ${ELEVATION_REQUIRED} unless the user is an administrator, before anything is changed.
+!macro RequireAdministrator WHAT
+  UserInfo::GetAccountType
+  Pop $1
+  !ifdef ACCOUNT_TYPE
+    StrCpy $1 "${ACCOUNT_TYPE}"
+  !endif
+  ${If} $1 != "Admin"
+    MessageBox MB_OK|MB_ICONSTOP "${WHAT} Vexmira for every user of this computer needs administrator rights.$\r$\nRun it again as an administrator. Nothing was changed." /SD IDOK
+    SetErrorLevel ${ELEVATION_REQUIRED}
+    Quit
+  ${EndIf}
+!macroend
+
+; Removes a start-with-Windows value only when it starts this installation's copy:
+; the other installation, or a portable copy, keeps its own.
+!macro DeleteOwnRunValue ROOT KEY
+  ReadRegStr $1 ${ROOT} "${KEY}" "${RUN_VALUE}"
+  ${If} $1 == '"$INSTDIR\vexmira.exe"'
+  ${OrIf} $1 == "$INSTDIR\vexmira.exe"
+    DeleteRegValue ${ROOT} "${KEY}" "${RUN_VALUE}"
+  ${EndIf}
+!macroend
 
 ; Ends a running copy through `vexmira.exe --exit`, which returns once it has
 ; ended; sets $0 to that exit code (0 also when none runs).
@@ -114,20 +154,22 @@ Section "Vexmira" Install
     Quit
   ${EndIf}
 
-  SetShellVarContext current
   CreateShortcut "$SMPROGRAMS\Vexmira.lnk" "$INSTDIR\vexmira.exe" "" "$INSTDIR\vexmira.exe" 0
 
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${COMPANY}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\vexmira.exe,0"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${COMPANY}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\vexmira.exe,0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $4 $5 $6
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $4
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $4
+  ${If} $AutoStart == 1
+    Call AddMachineRunValue
+  ${EndIf}
 
   ; A copy that ran before an upgrade runs again after it; otherwise the finish page offers it.
   ${If} $WasRunning == 1
@@ -150,21 +192,66 @@ Section "-un.Vexmira" UninstallProgram
   Delete "$INSTDIR\vexmira.exe"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"  ; only when empty: files the user put there stay
-  SetShellVarContext current
-  Delete "$SMPROGRAMS\Vexmira.lnk"
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
-  ; The start-with-Windows values the program made; the machine-wide ones where allowed.
-  DeleteRegValue HKCU "${RUN_KEY}" "${RUN_VALUE}"
-  DeleteRegValue HKLM "${RUN_KEY}" "${RUN_VALUE}"
-  DeleteRegValue HKLM "${RUN_KEY}-" "${RUN_VALUE}"
+  Delete "$SMPROGRAMS\Vexmira.lnk"  ; the all-users one for a machine-wide install
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ; The start-with-Windows values of this copy: the user's own, the machine's where
+  ; allowed, and the machine's parked one.
+  !insertmacro DeleteOwnRunValue HKCU "${RUN_KEY}"
+  !insertmacro DeleteOwnRunValue HKLM "${RUN_KEY}"
+  !insertmacro DeleteOwnRunValue HKLM "${RUN_KEY}-"
 SectionEnd
 
 Section /o "un.Remove my settings" UninstallSettings
+  SetShellVarContext current  ; the user's own log folder, even after a machine-wide removal
   DeleteRegKey HKCU "${SETTINGS_KEY}"
   RMDir /r "$LOCALAPPDATA\Vexmira"  ; the log files
 SectionEnd
 
+Function .onInit
+  StrCpy $AllUsers 0
+  StrCpy $AutoStart 0
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/ALLUSERS" $1
+  ${IfNot} ${Errors}
+    !insertmacro RequireAdministrator "Installing"
+    StrCpy $AllUsers 1
+    ClearErrors
+    ${GetOptions} $0 "/AUTOSTART" $1
+    ${IfNot} ${Errors}
+      StrCpy $AutoStart 1
+    ${EndIf}
+    ; A folder given with /D= stays; the per-user default becomes the machine's.
+    ${If} $INSTDIR == "${PER_USER_FOLDER}"
+      StrCpy $INSTDIR "$PROGRAMFILES64\Vexmira"
+    ${EndIf}
+    SetShellVarContext all
+  ${EndIf}
+FunctionEnd
+
+Function ShowFinishPage
+  ${If} $AllUsers != 1
+    ShowWindow $mui.FinishPage.ShowReadme ${SW_HIDE}
+  ${EndIf}
+FunctionEnd
+
+; The value the program's own box writes for the machine: its name and the quoted path.
+Function AddMachineRunValue
+  WriteRegStr HKLM "${RUN_KEY}" "${RUN_VALUE}" '"$INSTDIR\vexmira.exe"'
+  !insertmacro DeleteOwnRunValue HKLM "${RUN_KEY}-"
+FunctionEnd
+
 Function un.onInit
+  ; The machine-wide installation is the one HKLM names; the folder tells them apart.
+  StrCpy $AllUsers 0
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} $0 == $INSTDIR
+    !insertmacro RequireAdministrator "Removing"
+    StrCpy $AllUsers 1
+    SetShellVarContext all
+  ${EndIf}
+
   ; /PURGE: the silent way to tick "Remove my settings".
   ${GetParameters} $0
   ClearErrors

@@ -18,28 +18,29 @@ def sha256(path):
 
 
 def yaml_text(fields):
-    """Flat YAML of strings, lists and one level of mappings; every string quoted."""
+    """Block YAML of strings, numbers, lists and mappings; every string quoted."""
     def scalar(value):
         return json.dumps(value) if isinstance(value, str) else str(value)
 
-    lines = []
-    for key, value in fields.items():
-        if isinstance(value, list):
-            lines.append(f"{key}:")
-            for item in value:
-                if isinstance(item, dict):
-                    first = True
-                    for k, v in item.items():
-                        lines.append(f"{'- ' if first else '  '}{k}: {scalar(v)}")
-                        first = False
-                else:
-                    lines.append(f"- {scalar(item)}")
-        elif isinstance(value, dict):
-            lines.append(f"{key}:")
-            lines.extend(f"  {k}: {scalar(v)}" for k, v in value.items())
-        else:
-            lines.append(f"{key}: {scalar(value)}")
-    return "\n".join(lines) + "\n"
+    def mapping(items, indent, first_prefix=None):
+        lines = []
+        for key, value in items.items():
+            prefix = first_prefix if first_prefix is not None and not lines else indent
+            if isinstance(value, list):
+                lines.append(f"{prefix}{key}:")
+                for item in value:
+                    if isinstance(item, dict):
+                        lines.extend(mapping(item, indent + "  ", indent + "- "))
+                    else:
+                        lines.append(f"{indent}- {scalar(item)}")
+            elif isinstance(value, dict):
+                lines.append(f"{prefix}{key}:")
+                lines.extend(mapping(value, indent + "  "))
+            else:
+                lines.append(f"{prefix}{key}: {scalar(value)}")
+        return lines
+
+    return "\n".join(mapping(fields, "")) + "\n"
 
 
 def winget(args, out):
@@ -53,14 +54,23 @@ def winget(args, out):
         f"{PACKAGE_ID}.installer.yaml": {
             **common,
             "InstallerType": "nullsoft",
-            "Scope": "user",
             "InstallModes": ["interactive", "silent", "silentWithProgress"],
-            "InstallerSwitches": {"Silent": "/S", "SilentWithProgress": "/S"},
             "UpgradeBehavior": "install",
+            # One setup for both scopes: /ALLUSERS makes it machine-wide, with rights.
             "Installers": [{
                 "Architecture": "x64",
+                "Scope": "user",
                 "InstallerUrl": f"{args.download_base}/{setup.name}",
                 "InstallerSha256": sha256(setup),
+                "InstallerSwitches": {"Silent": "/S", "SilentWithProgress": "/S"},
+            }, {
+                "Architecture": "x64",
+                "Scope": "machine",
+                "InstallerUrl": f"{args.download_base}/{setup.name}",
+                "InstallerSha256": sha256(setup),
+                "InstallerSwitches": {"Silent": "/S /ALLUSERS", "SilentWithProgress": "/S /ALLUSERS",
+                                      "Interactive": "/ALLUSERS"},
+                "ElevationRequirement": "elevationRequired",
             }],
             "ManifestType": "installer",
             "ManifestVersion": MANIFEST_VERSION,

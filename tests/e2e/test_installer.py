@@ -1,18 +1,22 @@
-"""The per-user setup in a fresh prefix: the silent install and what it leaves in place,
+"""The setup in a fresh prefix: the silent install and what it leaves in place,
 the installed program searching, an upgrade over a running copy, the silent uninstall
-with and without /PURGE, and the refusals that must leave nothing half-done."""
+with and without /PURGE, and the refusals that must leave nothing half-done; the same
+for every user of the machine (/ALLUSERS), and both installs side by side."""
 import os
 import shutil
 import signal
 
-from harness import WaitTimeout, find_windows, wait_until, windows_path
-from release_files import (RUN_KEYS, RUN_VALUE, UNINSTALL_KEY, artefact, install_folder,
-                           shortcut, split_command, user_folder, version,
-                           version_field)
+from harness import (WaitTimeout, click, find_windows, geometry, wait_for_window, wait_until,
+                     windows_path)
+from release_files import (ELEVATION_REQUIRED, MACHINE_UNINSTALL_KEY, RUN_KEYS, RUN_VALUE,
+                           UNINSTALL_KEY, artefact, build_setup, drive_c_path, exit_code_batch,
+                           install_folder, machine_folder, machine_shortcut, printed_exit_code,
+                           shortcut, split_command, user_folder, version, version_field)
 from vexmira_app import RECORDER_EXE, SEARCH_CAPTION, SETTINGS, VexmiraTestCase
 
 GOOGLE = "https://www.google.com/search?q="
 TRAY_TITLE = "Wine System Tray"
+USER_RUN_KEY, MACHINE_RUN_KEY, PARKED_RUN_KEY = RUN_KEYS
 
 
 class InstallerTest(VexmiraTestCase):
@@ -21,38 +25,48 @@ class InstallerTest(VexmiraTestCase):
         self.setup_exe = artefact("setup.exe")
         self.folder = install_folder(self.prefix)
         self.exe = self.folder / "vexmira.exe"
+        self.machine_folder = machine_folder(self.prefix)
+        self.machine_exe = self.machine_folder / "vexmira.exe"
         self.addCleanup(self.remove_installation)
 
     def remove_installation(self):
         """Leaves the next test a prefix with nothing installed and nothing running."""
-        if self.exe.is_file():
-            self.prefix.run(self.exe, "--exit", check=False)
-        shutil.rmtree(self.folder, ignore_errors=True)
-        shortcut(self.prefix).unlink(missing_ok=True)
-        self.prefix.reg_delete(UNINSTALL_KEY)
+        for exe in (self.exe, self.machine_exe):
+            if exe.is_file():
+                self.prefix.run(exe, "--exit", check=False)
+        for folder in (self.folder, self.machine_folder):
+            shutil.rmtree(folder, ignore_errors=True)
+        for link in (shortcut(self.prefix), machine_shortcut(self.prefix)):
+            link.unlink(missing_ok=True)
+        for key in (UNINSTALL_KEY, MACHINE_UNINSTALL_KEY):
+            self.prefix.reg_delete(key)
+        for key in RUN_KEYS:
+            self.prefix.reg_delete(key, RUN_VALUE)
 
     def install(self, *switches):
         return self.prefix.run(self.setup_exe, "/S", *switches, check=False).returncode
 
-    def uninstall(self, *switches):
-        """Runs the stored quiet uninstall command; it hands over to a copy of itself
-        and returns at once, so this waits for the Uninstall key to go."""
-        command = split_command(self.prefix.reg_query(UNINSTALL_KEY, "QuietUninstallString"))
+    def uninstall(self, *switches, key=UNINSTALL_KEY, exe=None):
+        """Runs the quiet uninstall command stored under `key`; it hands over to a copy of
+        itself and returns at once, so this waits for the Uninstall key to go."""
+        exe = exe or self.exe
+        command = split_command(self.prefix.reg_query(key, "QuietUninstallString"))
         self.assertEqual(self.prefix.run(*command, *switches, check=False).returncode, 0)
-        wait_until(lambda: not self.prefix.reg_values(UNINSTALL_KEY), "the Uninstall key to go")
-        wait_until(lambda: not self.exe.exists(), "the program's file to go")
+        wait_until(lambda: not self.prefix.reg_values(key), "the Uninstall key to go")
+        wait_until(lambda: not exe.exists(), "the program's file to go")
 
-    def start_installed(self, *args):
+    def start_installed(self, *args, exe=None):
+        exe = exe or self.exe
         log, env = self.recorder_log()
-        program = self.start(self.exe, *args, env=env)
+        program = self.start(exe, *args, env=env)
         # Ended as the tray's Exit ends it, it takes its icon along; a killed one leaves it.
-        self.addCleanup(lambda: program.is_running() and self.exe.is_file()
-                        and self.prefix.run(self.exe, "--exit", check=False))
+        self.addCleanup(lambda: program.is_running() and exe.is_file()
+                        and self.prefix.run(exe, "--exit", check=False))
         return program, log
 
-    def start_installed_copy(self):
+    def start_installed_copy(self, exe=None):
         """Starts the installed program and waits for its tray icon, the end of its start."""
-        program, log = self.start_installed()
+        program, log = self.start_installed(exe=exe)
         wait_until(lambda: find_windows(TRAY_TITLE, visible_only=True), "the tray icon")
         return program, log
 
@@ -65,10 +79,23 @@ class InstallerTest(VexmiraTestCase):
             later.end()
             return None
 
+    def on_c(self, path):
+        return drive_c_path(self.prefix, path)
+
+    def full_exit_code(self, program, *args):
+        return printed_exit_code(self.prefix.run("cmd", "/c", exit_code_batch(self.prefix, program, *args),
+                                                 check=False).stdout)
+
     def assert_nothing_installed(self):
         self.assertFalse(self.exe.exists())
         self.assertFalse(shortcut(self.prefix).exists())
         self.assertEqual(self.prefix.reg_values(UNINSTALL_KEY), {})
+
+    def assert_nothing_installed_for_every_user(self):
+        self.assertFalse(self.machine_folder.exists())
+        self.assertFalse(machine_shortcut(self.prefix).exists())
+        self.assertEqual(self.prefix.reg_values(MACHINE_UNINSTALL_KEY), {})
+        self.assertIsNone(self.prefix.reg_query(MACHINE_RUN_KEY, RUN_VALUE))
 
     def test_silent_install_puts_everything_in_place_and_the_program_searches(self):
         self.assertEqual(self.install(), 0)
@@ -108,7 +135,7 @@ class InstallerTest(VexmiraTestCase):
         self.assertEqual(self.install(), 0)
         program, _ = self.start_installed_copy()
         for key in RUN_KEYS:
-            self.prefix.reg_set(key, RUN_VALUE, f'"{self.exe}"')
+            self.prefix.reg_set(key, RUN_VALUE, f'"{self.on_c(self.exe)}"')
         self.prefix.reg_set(r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run", "Other", "x")
 
         self.uninstall()
@@ -177,3 +204,127 @@ class InstallerTest(VexmiraTestCase):
         self.assertEqual(self.prefix.run(kept, "/S", f"_?={folder}", check=False).returncode, 0)
         self.assert_nothing_installed()
         self.assertEqual(self.setting("default", "configured"), "true")
+
+    # For every user of the machine
+
+    def test_machine_wide_silent_install_puts_everything_in_place_and_the_program_searches(self):
+        self.assertEqual(self.install("/ALLUSERS"), 0)
+        self.assertEqual(self.machine_exe.read_bytes()[:2], b"MZ")
+        self.assertTrue((self.machine_folder / "uninstall.exe").is_file())
+        self.assertTrue(machine_shortcut(self.prefix).is_file())
+        # Nothing of the per-user install.
+        self.assert_nothing_installed()
+        values = {name: value.data
+                  for name, value in self.prefix.reg_values(MACHINE_UNINSTALL_KEY).items()}
+        folder = values["InstallLocation"]
+        self.assertEqual(folder.lower(), r"c:\program files\vexmira")
+        self.assertEqual(values["DisplayName"], "Vexmira")
+        self.assertEqual(values["DisplayVersion"], version())
+        self.assertEqual(values["Publisher"], version_field("COMPANY"))
+        self.assertEqual(values["DisplayIcon"], folder + r"\vexmira.exe,0")
+        self.assertEqual(values["UninstallString"], f'"{folder}\\uninstall.exe"')
+        self.assertEqual(values["QuietUninstallString"], f'"{folder}\\uninstall.exe" /S')
+        self.assertGreater(values["EstimatedSize"], 100)  # KiB
+
+        program, log = self.start_installed("--search", "for everyone", exe=self.machine_exe)
+        self.assertEqual(log.wait_for(1)[0]["argv"][1:], [GOOGLE + "for everyone"])
+        self.assertTrue(program.is_running())
+
+    def test_start_with_windows_for_every_user_only_when_asked(self):
+        machine_command = rf'"{self.on_c(self.machine_exe)}"'
+        cases = [
+            (("/ALLUSERS",), None),
+            (("/ALLUSERS", "/AUTOSTART"), machine_command),
+            (("/AUTOSTART",), None),  # the per-user install leaves the machine's key alone
+        ]
+        for switches, expected in cases:
+            with self.subTest(switches=switches):
+                self.assertEqual(self.install(*switches), 0)
+                self.assertEqual(self.prefix.reg_query(MACHINE_RUN_KEY, RUN_VALUE), expected)
+                self.assertIsNone(self.prefix.reg_query(USER_RUN_KEY, RUN_VALUE))
+                self.remove_installation()
+
+    def test_machine_wide_silent_uninstall_removes_all_of_it_and_keeps_the_settings(self):
+        self.assertEqual(self.install("/ALLUSERS", "/AUTOSTART"), 0)
+        command = rf'"{self.on_c(self.machine_exe)}"'
+        # What the program's own start-with-Windows box may have added for this copy.
+        self.prefix.reg_set(USER_RUN_KEY, RUN_VALUE, command)
+        self.prefix.reg_set(PARKED_RUN_KEY, RUN_VALUE, command)
+        self.prefix.reg_set(USER_RUN_KEY, "Other", "x")
+        self.prefix.reg_set(SETTINGS + r"\remember", "search", "kept phrase")
+        program, _ = self.start_installed_copy(exe=self.machine_exe)
+
+        self.uninstall(key=MACHINE_UNINSTALL_KEY, exe=self.machine_exe)
+        self.assertEqual(program.wait_exit(), 0)
+        self.assert_nothing_installed_for_every_user()
+        for key in RUN_KEYS:
+            self.assertIsNone(self.prefix.reg_query(key, RUN_VALUE), key)
+        self.assertEqual(self.prefix.reg_query(USER_RUN_KEY, "Other"), "x")
+        self.assertEqual(self.setting("default", "configured"), "true")
+        self.assertEqual(self.setting("remember", "search"), "kept phrase")
+
+    def test_per_user_and_machine_wide_installs_side_by_side_each_uninstaller_removes_its_own(self):
+        installs = {
+            "per-user": dict(key=UNINSTALL_KEY, exe=self.exe, link=shortcut(self.prefix),
+                             run_key=USER_RUN_KEY),
+            "machine-wide": dict(key=MACHINE_UNINSTALL_KEY, exe=self.machine_exe,
+                                 link=machine_shortcut(self.prefix), run_key=MACHINE_RUN_KEY),
+        }
+        for first, second in (("per-user", "machine-wide"), ("machine-wide", "per-user")):
+            with self.subTest(first=first):
+                self.assertEqual(self.install(), 0)
+                self.assertEqual(self.install("/ALLUSERS", "/AUTOSTART"), 0)
+                # The per-user copy's own start-with-Windows value, as its box writes it.
+                self.prefix.reg_set(USER_RUN_KEY, RUN_VALUE, rf'"{self.on_c(self.exe)}"')
+
+                self.uninstall(key=installs[first]["key"], exe=installs[first]["exe"])
+                self.assertFalse(installs[first]["link"].exists())
+                self.assertIsNone(self.prefix.reg_query(installs[first]["run_key"], RUN_VALUE))
+                kept = installs[second]
+                self.assertTrue(kept["exe"].is_file())
+                self.assertTrue(kept["link"].is_file())
+                self.assertEqual(self.prefix.reg_query(kept["key"], "InstallLocation").lower(),
+                                 self.on_c(kept["exe"].parent).lower())
+                self.assertEqual(self.prefix.reg_query(kept["run_key"], RUN_VALUE),
+                                 rf'"{self.on_c(kept["exe"])}"')
+
+                self.uninstall(key=kept["key"], exe=kept["exe"])
+                self.assert_nothing_installed()
+                self.assert_nothing_installed_for_every_user()
+                self.assertIsNone(self.prefix.reg_query(USER_RUN_KEY, RUN_VALUE))
+
+    def test_every_user_without_administrator_rights_is_refused_and_nothing_changes(self):
+        # Wine takes everyone for an administrator, so this setup is told it runs for one who is not.
+        standard = self.prefix.drive_c / "standard-user-setup.exe"
+        build_setup(standard, "ACCOUNT_TYPE=User")
+        self.addCleanup(standard.unlink)
+        self.assertEqual(self.full_exit_code(standard, "/S", "/ALLUSERS", "/AUTOSTART"),
+                         ELEVATION_REQUIRED)
+        self.assert_nothing_installed_for_every_user()
+        self.assert_nothing_installed()
+
+        # With its pages it says so first.
+        self.prefix.logs.joinpath("cmd.log").unlink(missing_ok=True)
+        setup = self.prefix.start("cmd", "/c", exit_code_batch(self.prefix, standard, "/ALLUSERS"))
+        box = wait_for_window("Vexmira Setup")
+        self.assertFalse(self.machine_folder.exists())
+        # Its OK button, centred at the bottom (a key may be lost: no window manager focuses it).
+        size = geometry(box)
+        click(box, size.width // 2, size.height - 20)
+        setup.wait_exit()
+        self.assertEqual(printed_exit_code(self.prefix.logs.joinpath("cmd.log").read_bytes()),
+                         ELEVATION_REQUIRED)
+        self.assert_nothing_installed_for_every_user()
+
+        # Its uninstaller leaves an install for every user alone.
+        self.assertEqual(self.install("/ALLUSERS", "/AUTOSTART"), 0)
+        self.assertEqual(self.prefix.run(standard, "/S", check=False).returncode, 0)  # for one user: allowed
+        uninstaller = self.prefix.drive_c / "standard-user-uninstall.exe"
+        shutil.copy(self.folder / "uninstall.exe", uninstaller)
+        self.addCleanup(uninstaller.unlink)
+        folder = self.on_c(self.machine_folder)
+        self.assertEqual(self.full_exit_code(uninstaller, "/S", f"_?={folder}"), ELEVATION_REQUIRED)
+        self.assertTrue(self.machine_exe.is_file())
+        self.assertTrue(machine_shortcut(self.prefix).is_file())
+        self.assertEqual(self.prefix.reg_query(MACHINE_UNINSTALL_KEY, "InstallLocation"), folder)
+        self.assertEqual(self.prefix.reg_query(MACHINE_RUN_KEY, RUN_VALUE), f'"{folder}\\vexmira.exe"')

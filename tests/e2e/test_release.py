@@ -82,13 +82,22 @@ class ReleaseFilesTest(unittest.TestCase):
             self.assertEqual(manifest["PackageVersion"], version(), name)
         self.assertEqual(manifests[f"{PACKAGE_ID}.yaml"]["DefaultLocale"], "en-US")
         installer = manifests[f"{PACKAGE_ID}.installer.yaml"]
-        self.assertEqual(installer["Scope"], "user")
         self.assertEqual(installer["InstallerType"], "nullsoft")
-        self.assertEqual(installer["InstallerSwitches"], {"Silent": "/S", "SilentWithProgress": "/S"})
-        [entry] = installer["Installers"]
+        # One setup for both scopes; only the machine's switches ask for every user.
+        entries = {entry["Scope"]: entry for entry in installer["Installers"]}
+        self.assertEqual(sorted(entries), ["machine", "user"])
+        self.assertEqual(entries["user"]["InstallerSwitches"],
+                         {"Silent": "/S", "SilentWithProgress": "/S"})
+        self.assertEqual(entries["machine"]["InstallerSwitches"],
+                         {"Silent": "/S /ALLUSERS", "SilentWithProgress": "/S /ALLUSERS",
+                          "Interactive": "/ALLUSERS"})
+        self.assertEqual(entries["machine"]["ElevationRequirement"], "elevationRequired")
+        self.assertNotIn("ElevationRequirement", entries["user"])
         setup = artefact("setup.exe")
-        self.assertEqual(entry["InstallerSha256"], sha256(setup).upper())
-        self.assertTrue(entry["InstallerUrl"].endswith("/" + setup.name), entry["InstallerUrl"])
+        for scope, entry in entries.items():
+            self.assertEqual(entry["Architecture"], "x64", scope)
+            self.assertEqual(entry["InstallerSha256"], sha256(setup).upper(), scope)
+            self.assertTrue(entry["InstallerUrl"].endswith("/" + setup.name), entry["InstallerUrl"])
         locale = manifests[f"{PACKAGE_ID}.locale.en-US.yaml"]
         self.assertEqual(locale["Publisher"], version_field("COMPANY"))
         self.assertEqual(locale["ShortDescription"], version_field("DESCRIPTION"))
