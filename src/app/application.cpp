@@ -82,7 +82,10 @@ void Application::ReadPolicies() {
     search_.suggestions().HistoryChanged();
   }
   MatchStartWithWindows(before.start_with_windows);
-  if (policies_.values != before) search_.EnginesChanged();
+  if (policies_.values != before) {
+    search_.EnginesChanged();
+    configuration_.PoliciesChanged();
+  }
 }
 
 // Forced by the policy; once the policy is gone, the user's own choice again.

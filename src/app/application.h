@@ -63,6 +63,7 @@ class Application : private ConfigurationHost {
   void ShowEnginesWindow() override { engines_.form().Show(); }
   std::vector<std::string> UnregisteredHotkeys() override { return hotkeys_.unregistered(); }
   std::vector<SuggestionEngine> SuggestionEngines() override;
+  const Policies& CurrentPolicies() override { return policies_.values; }
 
   TrayWindows TrayTargets();
   void WarnOfTakenHotkeys();

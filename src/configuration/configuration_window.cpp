@@ -81,6 +81,68 @@ void ConfigurationWindow::LoadSteps() {
                  store.Read(settings::kDefault, settings::kSelectionAtOnce) == "1" ? 1 : 0);
   form_.SetValue(C::RememberPhrases, PhraseHistory(store, services_.reports).enabled() ? 1 : 0);
   ShowSuggestionSources(store.Read(settings::kDefault, settings::kSuggestFrom));
+  locks_ = Locks{};
+  ShowPolicies();
+}
+
+void ConfigurationWindow::PoliciesChanged() {
+  if (form_.loaded()) ShowPolicies();
+}
+
+ConfigurationWindow::Locks ConfigurationWindow::LocksOf(const Policies& policies) const {
+  Locks locks;
+  locks.browser = policies.browser.has_value();
+  locks.start_with_windows = policies.start_with_windows.has_value();
+  locks.history = policies.keep_history == false;
+  locks.suggestions = policies.suggestions == false || policies.suggestions_from.has_value();
+  locks.user_engines = policies.allow_user_engines == false;
+  locks.private_window = policies.private_window.has_value();
+  locks.new_window = policies.new_window.has_value();
+  return locks;
+}
+
+void ConfigurationWindow::ShowPolicies() {
+  const Policies& policies = host_.CurrentPolicies();
+  const Locks now = LocksOf(policies);
+  showing_policies_ = true;
+  ShowStoredChoicesNoLongerLocked(now);
+  if (policies.browser) form_.SetText(C::BrowserPath, *policies.browser);
+  if (policies.start_with_windows)
+    form_.SetValue(C::LoadWithWindows, *policies.start_with_windows ? 1 : 0);
+  if (now.history) form_.SetValue(C::RememberPhrases, 0);
+  if (policies.suggestions == false)
+    form_.SetSelected(C::SuggestionSource, 0);
+  else if (policies.suggestions_from)
+    ShowSuggestionSources(*policies.suggestions_from);
+  for (const C control : {C::BrowserPath, C::BrowserList, C::SelectManually})
+    form_.SetEnabled(control, !now.browser);
+  form_.SetEnabled(C::LoadWithWindows, !now.start_with_windows);
+  form_.SetEnabled(C::RememberPhrases, !now.history);
+  form_.SetEnabled(C::SuggestionSource, !now.suggestions);
+  form_.SetEnabled(C::Engines, !now.user_engines);
+  ShowWindowOptionsOfBrowser();
+  form_.SetText(C::PolicyNote, now.any() ? "Greyed settings: Set by your organisation" : "");
+  locks_ = now;
+  showing_policies_ = false;
+}
+
+// A policy gone: the user's own choice, as stored, comes back.
+void ConfigurationWindow::ShowStoredChoicesNoLongerLocked(const Locks& now) {
+  SettingsStore& store = services_.settings;
+  if (locks_.browser && !now.browser)
+    form_.SetText(C::BrowserPath, store.Read(settings::kDefault, settings::kBrowser, ""));
+  if (locks_.start_with_windows && !now.start_with_windows)
+    form_.SetValue(C::LoadWithWindows,
+                   WholeNumberOf(store.Read(settings::kStart, settings::kAutoboot, "0")) == 1 ? 1 : 0);
+  if (locks_.history && !now.history)
+    form_.SetValue(C::RememberPhrases, PhraseHistory(store, services_.reports).enabled() ? 1 : 0);
+  if (locks_.suggestions && !now.suggestions)
+    ShowSuggestionSources(store.Read(settings::kDefault, settings::kSuggestFrom));
+  const BrowserChoice stored = ReadBrowserChoice(store);
+  if (locks_.private_window && !now.private_window)
+    form_.SetValue(C::PrivateWindow, stored.options.private_window ? 1 : 0);
+  if (locks_.new_window && !now.new_window)
+    form_.SetValue(C::NewWindow, stored.options.new_window ? 1 : 0);
 }
 
 // A keyword no engine has now (a removed engine, say) shows as "(none)".
@@ -120,13 +182,20 @@ void ConfigurationWindow::BrowserListClick() {
 void ConfigurationWindow::ShowWindowOptionsOfBrowser() {
   const WindowOptionSupport support =
       SupportedWindowOptions(FamilyOfExecutable(form_.Text(C::BrowserPath)));
-  form_.SetEnabled(C::PrivateWindow, support.private_window);
-  form_.SetEnabled(C::NewWindow, support.new_window);
+  const Policies& policies = host_.CurrentPolicies();
+  const bool forced = policies.private_window || policies.new_window;
+  if (policies.private_window) form_.SetValue(C::PrivateWindow, *policies.private_window ? 1 : 0);
+  if (policies.new_window) form_.SetValue(C::NewWindow, *policies.new_window ? 1 : 0);
+  form_.SetEnabled(C::PrivateWindow, support.private_window && !policies.private_window);
+  form_.SetEnabled(C::NewWindow, support.new_window && !policies.new_window);
   // A greyed box keeps its tick: it counts again with a browser that honours it.
   const bool greyed = !support.private_window || !support.new_window;
-  form_.SetText(C::WindowOptionsReason,
-                greyed && !support.reason.empty() ? "Not available: " + std::string(support.reason)
-                                                  : std::string());
+  std::string reason;
+  if (forced)
+    reason = "Set by your organisation";
+  else if (greyed && !support.reason.empty())
+    reason = "Not available: " + std::string(support.reason);
+  form_.SetText(C::WindowOptionsReason, reason);
 }
 
 void ConfigurationWindow::SelectClick() {
@@ -159,6 +228,7 @@ void ConfigurationWindow::SelectClick() {
 }
 
 void ConfigurationWindow::LoadWithWindowsClick() {
+  if (showing_policies_) return;  // the policy's value, not the user's click
   SettingsStore& store = services_.settings;
   const std::string path = StartupCheckBoxPath(services_.module.ExecutablePath());
   if (form_.Value(C::LoadWithWindows) == 1) {
@@ -215,6 +285,7 @@ void ConfigurationWindow::OkClick() {
 }
 
 void ConfigurationWindow::SaveStartWithWindows(ChoiceWriter& writer) {
+  if (locks_.start_with_windows) return;  // the policy's, not the user's to save
   Registry& registry = services_.registry;
   if (form_.Value(C::LoadWithWindows) == 1) {
     writer.Save(settings::kStart, settings::kAutoboot, "1", "the \"Load with windows\" choice");
@@ -235,17 +306,22 @@ void ConfigurationWindow::SaveBrowserAndLetters(ChoiceWriter& writer) {
               "the search hotkey letter");
   writer.Save(settings::kDefault, settings::kKey2, form_.Text(C::SecondLetter),
               "the second hotkey letter");
-  writer.Save(settings::kDefault, settings::kBrowser, browser, "the browser");
-  writer.Save(settings::kDefault, settings::kBrowserFileName, GetFileName(browser),
-              "the browser's file name");
-  // Following the default holds only while the box shows the path its entry put there.
-  const bool follow = follow_default_ && browser == followed_path_;
-  writer.Save(settings::kDefault, settings::kFollowDefault, follow ? "1" : "0",
-              "the choice to follow the default browser");
-  writer.Save(settings::kDefault, settings::kPrivateWindow,
-              form_.Value(C::PrivateWindow) == 1 ? "1" : "0", "the private window choice");
-  writer.Save(settings::kDefault, settings::kNewWindow, form_.Value(C::NewWindow) == 1 ? "1" : "0",
-              "the new window choice");
+  // What a policy sets stays the policy's: the user's own choice waits in the store.
+  if (!locks_.browser) {
+    writer.Save(settings::kDefault, settings::kBrowser, browser, "the browser");
+    writer.Save(settings::kDefault, settings::kBrowserFileName, GetFileName(browser),
+                "the browser's file name");
+    // Following the default holds only while the box shows the path its entry put there.
+    const bool follow = follow_default_ && browser == followed_path_;
+    writer.Save(settings::kDefault, settings::kFollowDefault, follow ? "1" : "0",
+                "the choice to follow the default browser");
+  }
+  if (!locks_.private_window)
+    writer.Save(settings::kDefault, settings::kPrivateWindow,
+                form_.Value(C::PrivateWindow) == 1 ? "1" : "0", "the private window choice");
+  if (!locks_.new_window)
+    writer.Save(settings::kDefault, settings::kNewWindow,
+                form_.Value(C::NewWindow) == 1 ? "1" : "0", "the new window choice");
   writer.Save(settings::kDefault, settings::kConfigured, "true", "the configured mark");
   writer.Save(settings::kDefault, settings::kKey3, form_.Text(C::SelectionLetter),
               "the selection hotkey letter");
@@ -255,6 +331,7 @@ void ConfigurationWindow::SaveSelectionAndHistory(ChoiceWriter& writer) {
   writer.Save(settings::kDefault, settings::kSelectionAtOnce,
               form_.Value(C::SelectionAtOnce) == 1 ? "1" : "0",
               "the \"Search the selection at once\" choice");
+  if (locks_.history) return;
   const bool keep_history = form_.Value(C::RememberPhrases) == 1;
   writer.Save(settings::kDefault, settings::kKeepHistory, keep_history ? "1" : "0",
               "the phrase history choice");
@@ -262,6 +339,7 @@ void ConfigurationWindow::SaveSelectionAndHistory(ChoiceWriter& writer) {
 }
 
 void ConfigurationWindow::SaveSuggestionSource(ChoiceWriter& writer) {
+  if (locks_.suggestions) return;
   const std::string keyword = ChosenSuggestionSource();
   // Someone who never chose suggestions gets no new value in the store.
   if (keyword.empty() && services_.settings.Find(settings::kDefault, settings::kSuggestFrom).presence ==

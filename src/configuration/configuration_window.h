@@ -6,6 +6,7 @@
 #include "platform/environment_strings.h"
 #include "platform/file_dialog.h"
 #include "platform/form.h"
+#include "policies/policies.h"
 #include "platform/form_backend.h"
 #include "platform/keyboard_layout.h"
 #include "platform/message_box.h"
@@ -35,6 +36,8 @@ class ConfigurationHost {
     std::string keyword;  // what the choice is stored as
   };
   virtual std::vector<SuggestionEngine> SuggestionEngines() { return {}; }
+  // The organisation's policies in force.
+  virtual const Policies& CurrentPolicies() { return NoPolicies(); }
 };
 
 struct ConfigurationServices {
@@ -65,6 +68,9 @@ class ConfigurationWindow {
   void CancelClick();
   // The user's engines changed: the choice of suggestions offers them as they are now.
   void EnginesChanged();
+  // The policies were read again: what they set shows greyed with their value,
+  // and what they no longer set shows the user's stored choice again.
+  void PoliciesChanged();
 
  private:
   void LoadSteps();
@@ -80,6 +86,23 @@ class ConfigurationWindow {
   void SaveBrowserAndLetters(ChoiceWriter& writer);
   void SaveSelectionAndHistory(ChoiceWriter& writer);
   void SaveSuggestionSource(ChoiceWriter& writer);
+  // What the policies set in this window.
+  struct Locks {
+    bool browser = false;
+    bool start_with_windows = false;
+    bool history = false;
+    bool suggestions = false;
+    bool user_engines = false;
+    bool private_window = false;
+    bool new_window = false;
+    bool any() const {
+      return browser || start_with_windows || history || suggestions || user_engines ||
+             private_window || new_window;
+    }
+  };
+  Locks LocksOf(const Policies& policies) const;
+  void ShowPolicies();
+  void ShowStoredChoicesNoLongerLocked(const Locks& now);
   void ShowSuggestionSources(const std::string& keyword);
   std::string ChosenSuggestionSource() const;
 
@@ -90,6 +113,9 @@ class ConfigurationWindow {
   std::vector<DetectedBrowser> browsers_;
   // The drop-down's engines, after its first entry "(none)".
   std::vector<ConfigurationHost::SuggestionEngine> suggestion_engines_;
+  Locks locks_;
+  // True while the window shows what a policy set: no click of the user's.
+  bool showing_policies_ = false;
   // Following the default browser holds while the path box still shows this path.
   bool follow_default_ = false;
   std::string followed_path_;

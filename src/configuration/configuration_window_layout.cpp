@@ -83,6 +83,8 @@ FormSpec ConfigurationWindowSpec() {
       {.kind = K::Label, .id = C::SuggestionsNote,
        .text = "What you type is sent to the chosen engine.", .rect = {4200, 6780, 4245, 255},
        .tab_index = 24},
+      // Empty unless an organisation's policy sets some of the choices, which show greyed.
+      {.kind = K::Label, .id = C::PolicyNote, .rect = {4200, 7380, 4245, 255}, .tab_index = 25},
   };
   return spec;
 }

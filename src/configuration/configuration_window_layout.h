@@ -36,6 +36,7 @@ enum class ConfigurationControl {
   SuggestionsLabel,
   SuggestionSource,
   SuggestionsNote,
+  PolicyNote,
 };
 
 }  // namespace vexmira

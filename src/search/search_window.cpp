@@ -1,5 +1,6 @@
 #include "search/search_window.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -105,6 +106,25 @@ void SearchWindow::LoadSteps() {
   }
   form_.SetText(SearchControl::Counter,
                 CounterTextFromStored(store.Read(settings::kDefault, settings::kRan)));
+  ShowPolicies();
+}
+
+// What the organisation turned off shows clear and greyed.
+void SearchWindow::ShowPolicies() {
+  const ActivePolicies& policies = services_.policies;
+  for (std::size_t i = 0; i < kEngineCount; ++i) {
+    if (!policies.disabled[i]) continue;
+    form_.SetValue(EngineBox(i), 0);
+    form_.SetEnabled(EngineBox(i), false);
+  }
+  const bool kill_locked = policies.values.allow_kill_browser == false;
+  if (kill_locked) {
+    form_.SetValue(SearchControl::KillBrowser, 0);
+    form_.SetEnabled(SearchControl::KillBrowser, false);
+  }
+  const bool any = kill_locked || std::find(policies.disabled.begin(), policies.disabled.end(),
+                                            true) != policies.disabled.end();
+  form_.SetText(SearchControl::PolicyNote, any ? "Greyed choices: Set by your organisation" : "");
 }
 
 // The engine named by "suggestfrom" (or by the organisation), if it still
@@ -138,16 +158,20 @@ void SearchWindow::StoreOptions() {
     store.Save(settings::kRemember, settings::kRememberFlag, std::to_string(remember));
     return;
   }
+  // A box a policy greys shows the policy's value; the user's remembered tick stays.
+  const ActivePolicies& policies = services_.policies;
   for (std::size_t i = 0; i < kEngineCount; ++i)
-    store.Save(settings::kRemember, std::string(kSearchEngines[i].settings_key),
-               std::to_string(form_.Value(EngineBox(i))));
+    if (!policies.disabled[i])
+      store.Save(settings::kRemember, std::string(kSearchEngines[i].settings_key),
+                 std::to_string(form_.Value(EngineBox(i))));
   const std::vector<bool> ticks = UserTicks();
   const auto org_start = ticks.begin() + static_cast<std::ptrdiff_t>(user_engines_.numbers.size());
   RememberEngineTicks(store, user_engines_.numbers, {ticks.begin(), org_start}, true);
   RememberEngineTicks(store, org_engines_.numbers, {org_start, ticks.end()}, true,
                       settings::kOrgEngineTickPrefix);
-  store.Save(settings::kRemember, settings::kKillBrowser,
-             std::to_string(form_.Value(SearchControl::KillBrowser)));
+  if (policies.values.allow_kill_browser != false)
+    store.Save(settings::kRemember, settings::kKillBrowser,
+               std::to_string(form_.Value(SearchControl::KillBrowser)));
   store.Save(settings::kRemember, settings::kRememberFlag, std::to_string(remember));
   store.Save(settings::kRemember, settings::kSearch, form_.Text(SearchControl::Phrase));
 }

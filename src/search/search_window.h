@@ -57,6 +57,7 @@ class SearchWindow {
  private:
   void LoadSteps();
   void ChooseWebSuggestions();
+  void ShowPolicies();
   void KeyDown(int key_code, int shift_state);
   void StoreOptions();
   FormSpec Declaration();

@@ -65,6 +65,8 @@ FormSpec SearchWindowSpec(const std::vector<std::string>& user_engine_names) {
        .rect = {360, 2160, 3255, 375}, .tab_index = 14},
       {.kind = K::Picture, .id = C::Donation, .rect = {3960, 1800, 3495, 1215},
        .tab_index = 15, .picture = PictureKind::Bitmap, .resource_id = IDB_DONATION},
+      // Empty unless an organisation's policy greys some of the boxes.
+      {.kind = K::Label, .id = C::PolicyNote, .rect = {240, 3600, 7695, 255}, .tab_index = 16},
   };
   spec.controls.insert(spec.controls.end(), rest.begin(), rest.end());
 

@@ -36,6 +36,7 @@ enum class SearchControl {
   TimesLabel,
   DonationLabel,
   Donation,
+  PolicyNote,
   // The user engines' boxes follow, one per engine in list order (UserEngineBox).
   FirstUserEngine,
 };

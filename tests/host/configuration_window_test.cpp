@@ -63,9 +63,11 @@ class RecordingHost : public ConfigurationHost {
   void ShowEnginesWindow() override { log_.Add("show engines"); }
   std::vector<std::string> UnregisteredHotkeys() override { return unregistered; }
   std::vector<SuggestionEngine> SuggestionEngines() override { return suggestion_engines; }
+  const Policies& CurrentPolicies() override { return policies; }
 
   std::vector<std::string> unregistered;
   std::vector<SuggestionEngine> suggestion_engines{{"Google", "g"}, {"Wiki", "wk"}};
+  Policies policies;
 
  private:
   fake::EventLog& log_;
@@ -620,6 +622,93 @@ TEST_F(ConfigurationWindowFixture, OkTellsOfLettersAltGrUsesBeforeSavingAndOfTak
                 "program uses it. Choose another letter.",
                 "key2 stored: E"}));
   EXPECT_FALSE(form().visible());
+}
+
+}  // namespace
+}  // namespace vexmira
+
+namespace vexmira {
+namespace {
+
+using C = ConfigurationControl;
+
+// Each policy: the controls it greys, what they show, and the values OK leaves
+// alone, so that the user's own choice is there again once the policy goes.
+TEST_F(ConfigurationWindowFixture, WhatAPolicySetsShowsGreyedWithItsValueAndOkLeavesItAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(Policies&)> set;
+    std::vector<C> greyed;
+    std::function<void()> check_shown;
+    std::vector<std::string> not_written;
+  };
+  const Case cases[] = {
+      {"Browser", [](Policies& p) { p.browser = "C:\\Org\\browser.exe"; },
+       {C::BrowserPath, C::BrowserList, C::SelectManually},
+       [&] { EXPECT_EQ(form().Text(C::BrowserPath), "C:\\Org\\browser.exe"); },
+       {"browser", "browserfilename", "followdefault"}},
+      {"PrivateWindow", [](Policies& p) { p.private_window = true; }, {C::PrivateWindow},
+       [&] {
+         EXPECT_EQ(form().Value(C::PrivateWindow), 1);
+         EXPECT_EQ(form().Text(C::WindowOptionsReason), "Set by your organisation");
+       },
+       {"privatewindow"}},
+      {"NewWindow", [](Policies& p) { p.new_window = false; }, {C::NewWindow},
+       [&] { EXPECT_EQ(form().Value(C::NewWindow), 0); }, {"newwindow"}},
+      {"StartWithWindows", [](Policies& p) { p.start_with_windows = false; }, {C::LoadWithWindows},
+       [&] { EXPECT_EQ(form().Value(C::LoadWithWindows), 0); }, {"autoboot"}},
+      {"KeepHistory", [](Policies& p) { p.keep_history = false; }, {C::RememberPhrases},
+       [&] { EXPECT_EQ(form().Value(C::RememberPhrases), 0); }, {"keephistory"}},
+      {"Suggestions", [](Policies& p) { p.suggestions = false; }, {C::SuggestionSource},
+       [&] { EXPECT_EQ(form().Selected(C::SuggestionSource), 0); }, {"suggestfrom"}},
+      {"SuggestionsFrom", [](Policies& p) { p.suggestions_from = "WK"; }, {C::SuggestionSource},
+       [&] { EXPECT_EQ(form().Selected(C::SuggestionSource), 2); }, {"suggestfrom"}},
+      {"AllowUserEngines", [](Policies& p) { p.allow_user_engines = false; }, {C::Engines},
+       [] {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The user's own choices, all different from what the policies set.
+    Store(kDefault, {{"browser", kChromeExe}, {"privatewindow", "0"}, {"newwindow", "1"},
+                     {"keephistory", "1"}, {"suggestfrom", "g"}});
+    Store(kStart, {{"autoboot", "1"}});
+    host.policies = Policies{};
+    c.set(host.policies);
+    ShowFresh();
+    for (const C control : c.greyed) EXPECT_FALSE(form().Enabled(control)) << static_cast<int>(control);
+    c.check_shown();
+    EXPECT_EQ(form().Text(C::PolicyNote), "Greyed settings: Set by your organisation");
+    EXPECT_TRUE(registry.writes.empty());  // showing a policy writes nothing
+    shown().Click(C::Ok);
+    for (const std::string& name : Writes())
+      for (const std::string& kept : c.not_written)
+        EXPECT_NE(name.substr(0, name.find('=')), kept) << name;
+    EXPECT_EQ(Stored(kStart, "autoboot"), "1");
+    form().Unload();
+  }
+}
+
+TEST_F(ConfigurationWindowFixture, AWithdrawnPolicyGivesTheUsersStoredChoiceBack) {
+  Store(kDefault, {{"browser", kChromeExe}, {"privatewindow", "1"}, {"suggestfrom", "wk"}});
+  Store(kStart, {{"autoboot", "0"}});
+  host.policies.browser = "default";
+  host.policies.private_window = false;
+  host.policies.start_with_windows = true;
+  host.policies.suggestions = false;
+  ShowFresh();
+  EXPECT_EQ(form().Text(C::BrowserPath), "default");
+  EXPECT_EQ(form().Value(C::LoadWithWindows), 1);
+
+  host.policies = Policies{};
+  window.PoliciesChanged();
+  EXPECT_EQ(form().Text(C::BrowserPath), kChromeExe);
+  EXPECT_EQ(form().Value(C::PrivateWindow), 1);
+  EXPECT_EQ(form().Value(C::LoadWithWindows), 0);
+  EXPECT_EQ(form().Selected(C::SuggestionSource), 2);
+  for (const C control : {C::BrowserPath, C::PrivateWindow, C::LoadWithWindows, C::SuggestionSource})
+    EXPECT_TRUE(form().Enabled(control)) << static_cast<int>(control);
+  EXPECT_EQ(form().Text(C::PolicyNote), "");
+  EXPECT_TRUE(registry.writes.empty());
 }
 
 }  // namespace

@@ -85,9 +85,17 @@ TEST_F(PolicySearchFixture, DisabledEnginesAreNeverSearchedAndTheirTicksAreKept)
   EXPECT_EQ(Search("rain"), std::string(kGoogle) +
                                 "https://mine.example/?q=rain https://other.example/?q=rain ");
   EXPECT_EQ(store.Read("remember", "yahoo"), "1");
+  // Its box shows the policy's value: clear, and greyed so that it cannot be ticked.
+  EXPECT_EQ(form().Value(SearchControl::Yahoo), 0);
+  EXPECT_FALSE(form().Enabled(SearchControl::Yahoo));
+  EXPECT_TRUE(form().Enabled(SearchControl::Google));
+  EXPECT_EQ(form().Text(SearchControl::PolicyNote), "Greyed choices: Set by your organisation");
   Set({});
   EXPECT_EQ(Search("rain"), std::string(kGoogle) + kYahoo +
                                 "https://mine.example/?q=rain https://other.example/?q=rain ");
+  EXPECT_EQ(form().Value(SearchControl::Yahoo), 1);
+  EXPECT_TRUE(form().Enabled(SearchControl::Yahoo));
+  EXPECT_EQ(form().Text(SearchControl::PolicyNote), "");
 }
 
 TEST_F(PolicySearchFixture, WithoutUserEnginesNoneIsShownSearchedOrAnswersAndTheirTicksStay) {
@@ -119,6 +127,8 @@ TEST_F(PolicySearchFixture, NoKillWhenNotAllowedEvenWhenRememberedAsTicked) {
     Search("rain");
     EXPECT_EQ(processes.queries.empty(), !allowed);
     EXPECT_EQ(store.Read("remember", "killbrowser"), "1");
+    EXPECT_EQ(form().Enabled(SearchControl::KillBrowser), allowed);
+    EXPECT_EQ(form().Value(SearchControl::KillBrowser), allowed ? 1 : 0);
   }
 }
 
