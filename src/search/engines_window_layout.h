@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "platform/form_declaration.h"
 
 namespace vexmira {
 
 // The declaration of the engines window: the list of the user's engines and
-// the buttons that change it.
-FormSpec EnginesWindowSpec();
+// the buttons that change it. With a note (what the organisation set), the
+// window grows by a line at the bottom that shows it; without, it has no such row.
+FormSpec EnginesWindowSpec(const std::string& organisation_note = std::string());
 
 inline constexpr char kEnginesCaption[] = "Vexmira search engines";
 
@@ -24,6 +27,7 @@ enum class EnginesControl {
   Export,
   Hint,
   Close,
+  OrganisationNote,  // declared only when there is a note
 };
 
 }  // namespace vexmira
