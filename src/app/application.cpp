@@ -38,10 +38,12 @@ Application::Application(PlatformServices& platform)
                         platform.questions,
                         platform.file_dialogs,
                         platform.files,
-                        platform.reports},
+                        platform.reports,
+                        policies_},
       engines_(platform.forms, engines_services_),
       about_(platform.forms,
-             {platform.registry, platform.launcher, platform.shell, platform.message_boxes}),
+             {platform.registry, platform.launcher, platform.shell, platform.message_boxes,
+              policies_.values}),
       support_(platform.forms, platform.shell),
       configuration_services_{settings_, platform.registry, platform.module,
                               platform.message_boxes, platform.file_dialogs, platform.reports,
@@ -82,7 +84,11 @@ void Application::ReadPolicies() {
     search_.suggestions().HistoryChanged();
   }
   MatchStartWithWindows(before.start_with_windows);
-  if (policies_.values != before) search_.EnginesChanged();
+  if (policies_.values != before) {
+    search_.EnginesChanged();
+    engines_.PoliciesChanged();
+    about_.PoliciesChanged();
+  }
 }
 
 // Forced by the policy; once the policy is gone, the user's own choice again.
