@@ -59,12 +59,8 @@ EnginesWindow::EnginesWindow(FormBackend& forms, EnginesServices& services)
 
 FormSpec EnginesWindow::Declaration() const {
   const ActivePolicies& policies = services_.policies;
-  if (!policies.user_engines_allowed())
-    return EnginesWindowSpec(
-        "Set by your organisation: only its engines are used, and none can be added.");
-  if (!policies.org_engines.engines.empty())
-    return EnginesWindowSpec(
-        "Set by your organisation: the engines marked so cannot be changed here.");
+  if (!policies.user_engines_allowed()) return EnginesWindowSpec(kNoUserEnginesNote);
+  if (!policies.org_engines.engines.empty()) return EnginesWindowSpec(kOrgEnginesNote);
   return EnginesWindowSpec();
 }
 

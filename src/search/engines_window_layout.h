@@ -12,6 +12,11 @@ namespace vexmira {
 FormSpec EnginesWindowSpec(const std::string& organisation_note = std::string());
 
 inline constexpr char kEnginesCaption[] = "Vexmira search engines";
+// The notes the window shows when the organisation set its engines.
+inline constexpr char kOrgEnginesNote[] =
+    "Set by your organisation: the engines marked so cannot be changed here.";
+inline constexpr char kNoUserEnginesNote[] =
+    "Set by your organisation: only its engines are used, and none can be added.";
 
 // The engines window's controls, in the rows of its declaration (tab order).
 enum class EnginesControl {
