@@ -38,10 +38,12 @@ Application::Application(PlatformServices& platform)
                         platform.questions,
                         platform.file_dialogs,
                         platform.files,
-                        platform.reports},
+                        platform.reports,
+                        policies_},
       engines_(platform.forms, engines_services_),
       about_(platform.forms,
-             {platform.registry, platform.launcher, platform.shell, platform.message_boxes}),
+             {platform.registry, platform.launcher, platform.shell, platform.message_boxes,
+              policies_.values}),
       support_(platform.forms, platform.shell),
       configuration_services_{settings_, platform.registry, platform.module,
                               platform.message_boxes, platform.file_dialogs, platform.reports,
@@ -85,6 +87,8 @@ void Application::ReadPolicies() {
   if (policies_.values != before) {
     search_.EnginesChanged();
     configuration_.PoliciesChanged();
+    engines_.PoliciesChanged();
+    about_.PoliciesChanged();
   }
 }
 

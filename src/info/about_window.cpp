@@ -11,6 +11,7 @@ namespace vexmira {
 
 AboutWindow::AboutWindow(FormBackend& forms, AboutServices services)
     : services_(services), form_(AboutWindowSpec(), forms) {
+  form_.OnDeclare([this] { return AboutWindowSpec(PoliciesNote()); });
   form_.OnLoad([this] { LoadSteps(); });
   form_.OnClick(AboutControl::Ok, [this] { form_.Unload(); });
   form_.OnClick(AboutControl::SystemInfo, [this] { SysInfoClick(); });
@@ -18,7 +19,22 @@ AboutWindow::AboutWindow(FormBackend& forms, AboutServices services)
                 [this] { OpenWebLink(services_.shell, WebLink::Home, form_.id()); });
 }
 
+std::string AboutWindow::PoliciesNote() const {
+  std::string names;
+  for (const std::string& name : services_.policies.SetNames())
+    names += (names.empty() ? "" : ", ") + name;
+  return names.empty() ? std::string() : "Set by your organisation: " + names;
+}
+
+void AboutWindow::PoliciesChanged() {
+  if (!form_.loaded() || PoliciesNote() == shown_note_) return;
+  const bool visible = form_.visible();
+  form_.Unload();
+  if (visible) form_.Show();
+}
+
 void AboutWindow::LoadSteps() {
+  shown_note_ = PoliciesNote();
   form_.SetCaption(std::string("About ") + kProgramTitle);
   form_.SetText(AboutControl::Version, "Version " + std::to_string(kProgramVersion.major) + "." +
                                             std::to_string(kProgramVersion.minor) + "." +

@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
+#include "policies/policies.h"
 
 namespace vexmira {
 
@@ -14,10 +15,13 @@ struct AboutServices {
   Launcher& launcher;
   Shell& shell;
   MessageBoxes& message_boxes;
+  // Read again by the program when they change; PoliciesChanged() follows.
+  const Policies& policies = NoPolicies();
 };
 
 // The about window: title, version, a description, the home-page link, OK
-// and "System Info...". Its load sets the caption, title and version.
+// and "System Info...". Its load sets the caption, title and version. When
+// policies are in force, a line names them, so a helpdesk can see them.
 class AboutWindow {
  public:
   AboutWindow(FormBackend& forms, AboutServices services);
@@ -25,12 +29,18 @@ class AboutWindow {
   // Show, Unload and the controls. OK, Enter, Esc and the close box unload it.
   FormOf<AboutControl>& form() { return form_; }
 
+  // The policies were read again: an open window is made again when the line
+  // naming them changed.
+  void PoliciesChanged();
+
  private:
+  std::string PoliciesNote() const;
   void LoadSteps();
   void SysInfoClick();
 
   AboutServices services_;
   FormOf<AboutControl> form_;
+  std::string shown_note_;  // as of the last load
 };
 
 }  // namespace vexmira

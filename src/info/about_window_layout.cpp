@@ -5,7 +5,7 @@
 
 namespace vexmira {
 
-FormSpec AboutWindowSpec() {
+FormSpec AboutWindowSpec(const std::string& policies_note) {
   using K = ControlKind;
   using C = AboutControl;
   const FontSpec link_font{.underline = true};
@@ -48,6 +48,10 @@ FormSpec AboutWindowSpec() {
       {.kind = K::Label, .id = C::Version, .rect = {1050, 780, 3885, 225},
        .tab_index = 5},
   };
+  if (policies_note.empty()) return spec;
+  // Left of the buttons, as many lines as the names need.
+  spec.controls.push_back({.kind = K::Label, .id = C::PoliciesNote, .text = policies_note,
+                           .rect = {240, 2595, 3840, 855}});
   return spec;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "platform/form_declaration.h"
 
 namespace vexmira {
 
 // The declaration of the about window: caption, size, place and every control.
-FormSpec AboutWindowSpec();
+// With a note (the policies in force), a line under the rule shows it; without,
+// there is no such row.
+FormSpec AboutWindowSpec(const std::string& policies_note = std::string());
 
 // The about window's controls, in the rows of its declaration.
 enum class AboutControl {
@@ -18,6 +22,7 @@ enum class AboutControl {
   Title,
   RuleHighlight,
   Version,
+  PoliciesNote,  // declared only when there is a note
 };
 
 }  // namespace vexmira

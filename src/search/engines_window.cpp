@@ -35,8 +35,13 @@ std::string EngineListEntry(const UserEngine& engine) {
   return entry + "  -  " + engine.url_template;
 }
 
+std::string OrgEngineListEntry(const UserEngine& engine) {
+  return EngineListEntry(engine) + kOrgEngineMark;
+}
+
 EnginesWindow::EnginesWindow(FormBackend& forms, EnginesServices& services)
     : services_(services), form_(EnginesWindowSpec(), forms), edit_(forms) {
+  form_.OnDeclare([this] { return Declaration(); });
   form_.OnLoad([this] { LoadSteps(); });
   form_.OnClick(C::List, [this] { SelectionChanged(); });
   form_.OnClick(C::Add, [this] { AddClick(); });
@@ -52,17 +57,51 @@ EnginesWindow::EnginesWindow(FormBackend& forms, EnginesServices& services)
   form_.OnUnload([this] { edit_.form().Unload(); });
 }
 
+FormSpec EnginesWindow::Declaration() const {
+  const ActivePolicies& policies = services_.policies;
+  if (!policies.user_engines_allowed()) return EnginesWindowSpec(kNoUserEnginesNote);
+  if (!policies.org_engines.engines.empty()) return EnginesWindowSpec(kOrgEnginesNote);
+  return EnginesWindowSpec();
+}
+
+void EnginesWindow::PoliciesChanged() {
+  const ActivePolicies& policies = services_.policies;
+  if (!form_.loaded() || (policies.org_engines.engines == org_engines_ &&
+                          policies.user_engines_allowed() == user_engines_allowed_))
+    return;
+  // Its rows depend on them, and those are declared at a load.
+  const bool visible = form_.visible();
+  form_.Unload();
+  if (visible) form_.Show();
+}
+
 void EnginesWindow::LoadSteps() {
-  StoredEngines stored = LoadStoredEngines(services_.settings, services_.reports);
-  engines_ = std::move(stored.engines);
-  numbers_ = std::move(stored.numbers);
-  ShowList(engines_.empty() ? -1 : 0);
+  org_engines_ = services_.policies.org_engines.engines;
+  user_engines_allowed_ = services_.policies.user_engines_allowed();
+  engines_.clear();
+  numbers_.clear();
+  // Not even read: nothing here may show them or write them back.
+  if (user_engines_allowed_) {
+    StoredEngines stored = LoadStoredEngines(services_.settings, services_.reports);
+    engines_ = std::move(stored.engines);
+    numbers_ = std::move(stored.numbers);
+  }
+  ShowList(engines_.empty() && org_engines_.empty() ? -1 : 0);
+}
+
+bool EnginesWindow::IsUserEntry(int selected) const {
+  return selected >= 0 && selected < static_cast<int>(engines_.size());
 }
 
 void EnginesWindow::ShowList(int selected) {
   form_.ClearEntries(C::List);
   for (const UserEngine& engine : engines_) form_.AddEntry(C::List, EngineListEntry(engine));
-  if (selected >= static_cast<int>(engines_.size())) selected = static_cast<int>(engines_.size()) - 1;
+  for (const UserEngine& engine : org_engines_) form_.AddEntry(C::List, OrgEngineListEntry(engine));
+  // A step on the user's engines leaves the selection among them.
+  const int users = static_cast<int>(engines_.size());
+  const int all = users + static_cast<int>(org_engines_.size());
+  if (users > 0 && selected >= users) selected = users - 1;
+  if (selected >= all) selected = all - 1;
   form_.SetSelected(C::List, selected);
   SelectionChanged();
 }
@@ -70,22 +109,25 @@ void EnginesWindow::ShowList(int selected) {
 void EnginesWindow::SelectionChanged() {
   const int selected = form_.Selected(C::List);
   const int count = static_cast<int>(engines_.size());
-  const bool any = selected >= 0;
-  form_.SetEnabled(C::Add, count < static_cast<int>(kMaxUserEngines));
-  form_.SetEnabled(C::Edit, any);
-  form_.SetEnabled(C::Remove, any);
-  form_.SetEnabled(C::Try, any);
-  form_.SetEnabled(C::MoveUp, any && selected > 0);
-  form_.SetEnabled(C::MoveDown, any && selected + 1 < count);
+  const bool own = IsUserEntry(selected);
+  form_.SetEnabled(C::Add, user_engines_allowed_ && count < static_cast<int>(kMaxUserEngines));
+  form_.SetEnabled(C::Edit, own);
+  form_.SetEnabled(C::Remove, own);
+  form_.SetEnabled(C::Try, selected >= 0);
+  form_.SetEnabled(C::MoveUp, own && selected > 0);
+  form_.SetEnabled(C::MoveDown, own && selected + 1 < count);
+  form_.SetEnabled(C::Import, user_engines_allowed_);
+  form_.SetEnabled(C::Export, user_engines_allowed_);
 }
 
 void EnginesWindow::AddClick() {
+  if (!user_engines_allowed_) return;
   if (engines_.size() >= kMaxUserEngines) {
     Tell("There are already " + std::to_string(kMaxUserEngines) + " engines, the most there can be.");
     return;
   }
   edit_.Open({}, [this](const UserEngine& engine) -> std::optional<std::string> {
-    if (auto problem = FitsEngineList(engine, engines_, std::nullopt)) return problem;
+    if (auto problem = Fits(engine, std::nullopt)) return problem;
     std::vector<UserEngine> engines = engines_;
     std::vector<std::optional<std::size_t>> origin;
     for (std::size_t i = 0; i < engines_.size(); ++i) origin.push_back(i);
@@ -99,11 +141,11 @@ void EnginesWindow::AddClick() {
 
 void EnginesWindow::EditClick() {
   const int selected = form_.Selected(C::List);
-  if (selected < 0) return;
+  if (!IsUserEntry(selected)) return;
   const std::size_t index = static_cast<std::size_t>(selected);
   edit_.Open(engines_[index], [this, index](const UserEngine& engine) -> std::optional<std::string> {
     if (index >= engines_.size()) return std::string("the engine is no longer in the list");
-    if (auto problem = FitsEngineList(engine, engines_, index)) return problem;
+    if (auto problem = Fits(engine, index)) return problem;
     std::vector<UserEngine> engines = engines_;
     std::vector<std::optional<std::size_t>> origin;
     for (std::size_t i = 0; i < engines_.size(); ++i) origin.push_back(i);
@@ -114,9 +156,20 @@ void EnginesWindow::EditClick() {
   });
 }
 
+// An organisation's engine keeps its keyword: a user's engine cannot take it.
+std::optional<std::string> EnginesWindow::Fits(const UserEngine& engine,
+                                               std::optional<std::size_t> replacing) const {
+  if (auto problem = FitsEngineList(engine, engines_, replacing)) return problem;
+  if (engine.keyword.empty()) return std::nullopt;
+  if (const auto owner = KeywordOwner(engine.keyword, org_engines_))
+    return "the keyword !" + engine.keyword + " is already used by " + *owner +
+           ", set by your organisation";
+  return std::nullopt;
+}
+
 void EnginesWindow::RemoveClick() {
   const int selected = form_.Selected(C::List);
-  if (selected < 0) return;
+  if (!IsUserEntry(selected)) return;
   std::vector<UserEngine> engines;
   std::vector<std::optional<std::size_t>> origin;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
@@ -131,7 +184,7 @@ void EnginesWindow::RemoveClick() {
 void EnginesWindow::MoveClick(int step) {
   const int selected = form_.Selected(C::List);
   const int target = selected + step;
-  if (selected < 0 || target < 0 || target >= static_cast<int>(engines_.size())) return;
+  if (!IsUserEntry(selected) || !IsUserEntry(target)) return;
   std::vector<UserEngine> engines = engines_;
   std::vector<std::optional<std::size_t>> origin;
   for (std::size_t i = 0; i < engines_.size(); ++i) origin.push_back(i);
@@ -143,6 +196,8 @@ void EnginesWindow::MoveClick(int step) {
 
 bool EnginesWindow::Store(const std::vector<UserEngine>& engines,
                           const std::vector<std::optional<std::size_t>>& origin, int selected) {
+  // The list shown is not the user's then, and writing it would lose theirs.
+  if (!user_engines_allowed_) return false;
   SettingsStore& store = services_.settings;
   // The ticks as stored, by the engine they belong to, before the list moves under them.
   std::vector<SettingsStore::Lookup> ticks;
@@ -179,7 +234,9 @@ bool EnginesWindow::Store(const std::vector<UserEngine>& engines,
 void EnginesWindow::TryClick() {
   const int selected = form_.Selected(C::List);
   if (selected < 0) return;
-  const UserEngine& engine = engines_[static_cast<std::size_t>(selected)];
+  const UserEngine& engine =
+      IsUserEntry(selected) ? engines_[static_cast<std::size_t>(selected)]
+                            : org_engines_.at(static_cast<std::size_t>(selected) - engines_.size());
   const SearchBrowser browser = ResolveSearchBrowser(services_.settings, services_.registry,
                                                      services_.reports, &services_.environment);
   if (browser.executable.empty()) {
@@ -198,6 +255,7 @@ void EnginesWindow::TryClick() {
 }
 
 void EnginesWindow::ImportClick() {
+  if (!user_engines_allowed_) return;
   const std::optional<std::string> path = ChooseImportFile();
   if (!path) return;
   const std::optional<std::string> bytes = ReadImportFile(*path);
@@ -264,6 +322,7 @@ bool EnginesWindow::ConfirmImport(const std::string& path, const EngineImport& r
 }
 
 void EnginesWindow::ExportClick() {
+  if (!user_engines_allowed_) return;
   SaveFileRequest request;
   request.owner = form_.id();
   request.title = "Export search engines";

@@ -17,6 +17,7 @@
 #include "platform/shell.h"
 #include "search/engine_edit_window.h"
 #include "search/engine_import.h"
+#include "search/engine_policies.h"
 #include "search/engines_window_layout.h"
 #include "search/user_engine.h"
 #include "settings/settings_store.h"
@@ -33,6 +34,8 @@ struct EnginesServices {
   FileDialogs& file_dialogs;
   Files& files;
   Reports& reports;
+  // Read again by the program when they change; PoliciesChanged() follows.
+  const ActivePolicies& policies = NoActivePolicies();
 };
 
 // What Try searches for.
@@ -43,6 +46,9 @@ inline constexpr std::size_t kRejectedLinesShown = 20;
 // The engines window: the user's engines as stored, changed one step at a
 // time, each step saved at once (a step the store refuses is undone and told).
 // A remembered tick follows its engine when the list is reordered or shortened.
+// The organisation's engines follow the user's in the list, marked, and nothing
+// here changes them; when the user's own engines are not allowed, they are
+// neither shown nor changed, and a line says why.
 class EnginesWindow {
  public:
   EnginesWindow(FormBackend& forms, EnginesServices& services);
@@ -53,6 +59,10 @@ class EnginesWindow {
   // Runs after every change the store took, so other windows can follow it.
   std::function<void()> on_changed;
 
+  // The policies were read again: an open window is made again when what it
+  // shows of them changed.
+  void PoliciesChanged();
+
   void AddClick();
   void EditClick();
   void RemoveClick();
@@ -62,8 +72,14 @@ class EnginesWindow {
   void ExportClick();
 
  private:
+  FormSpec Declaration() const;
   void LoadSteps();
   void ShowList(int selected);
+  // Whether the list's entry `selected` is one of the user's engines.
+  bool IsUserEntry(int selected) const;
+  // Why `engine` cannot join the user's list (or replace its entry `replacing`).
+  std::optional<std::string> Fits(const UserEngine& engine,
+                                  std::optional<std::size_t> replacing) const;
   void SelectionChanged();
   // Saves `engines`, whose entry i was entry origin[i] of the list shown
   // (nothing: new), and shows it; false, with the reason told, when the store refused.
@@ -82,9 +98,16 @@ class EnginesWindow {
   std::vector<UserEngine> engines_;
   // The number each of engines_ is stored under, which names its tick.
   std::vector<std::size_t> numbers_;
+  // What the window shows of the policies, as of its last load.
+  std::vector<UserEngine> org_engines_;
+  bool user_engines_allowed_ = true;
 };
 
 // The list box's line for an engine.
 std::string EngineListEntry(const UserEngine& engine);
+// The list box's line for an engine the organisation set.
+std::string OrgEngineListEntry(const UserEngine& engine);
+
+inline constexpr char kOrgEngineMark[] = "  (set by your organisation)";
 
 }  // namespace vexmira

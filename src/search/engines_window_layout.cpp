@@ -4,7 +4,7 @@
 
 namespace vexmira {
 
-FormSpec EnginesWindowSpec() {
+FormSpec EnginesWindowSpec(const std::string& organisation_note) {
   using K = ControlKind;
   using C = EnginesControl;
   FormSpec spec{
@@ -45,6 +45,10 @@ FormSpec EnginesWindowSpec() {
   close.rect.top = 4020;
   close.cancel_button = true;
   spec.controls.push_back(close);
+  if (organisation_note.empty()) return spec;
+  spec.client_height += 420;
+  spec.controls.push_back({.kind = K::Label, .id = C::OrganisationNote, .text = organisation_note,
+                           .rect = {240, 4500, 6855, 255}, .literal_text = true});
   return spec;
 }
 

@@ -285,6 +285,23 @@ TEST_F(ApplicationTest, PoliciesAreReadAgainWhenWindowsSaysTheyChanged) {
             "\"C:\\Apps\\Vexmira\\vexmira.exe\"");
 }
 
+// The engines and about windows open at the broadcast show what it brought.
+TEST_F(ApplicationTest, OpenEnginesAndAboutWindowsFollowThePoliciesReadAgain) {
+  app.Start();
+  app.engines().form().Show();
+  app.about().form().Show();
+  registry.SetString(RegistryRoot::LocalMachine, std::string(kPolicies) + "\\Engines", "1",
+                     "Intranet\thttps://intranet.example/find?q={q}\tin");
+  program_windows.Broadcast("Policy");
+  ASSERT_TRUE(app.engines().form().visible());
+  ASSERT_TRUE(app.about().form().visible());
+  EXPECT_EQ(forms.Find(app.engines().form().id())->Shown(EnginesControl::List).entries,
+            (std::vector<std::string>{
+                "Intranet  (!in)  -  https://intranet.example/find?q={q}  (set by your organisation)"}));
+  EXPECT_EQ(forms.Find(app.about().form().id())->Shown(AboutControl::PoliciesNote).text,
+            "Set by your organisation: Engines");
+}
+
 TEST_F(ApplicationTest, AltIDeletesTheTrayIconThenEndsTheProgram) {
   app.Start();
   log.events.clear();

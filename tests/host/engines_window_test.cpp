@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/fake/fake_reports.h"
 #include "platform/fake/fake_shell.h"
 #include "search/engine_import.h"
+#include "search/engine_policies.h"
 #include "search/engine_store.h"
 #include "search/engines_window.h"
 
@@ -41,8 +43,9 @@ struct EnginesWindowFixture : ::testing::Test {
   fake::FakeFileDialogs file_dialogs;
   fake::FakeFiles files;
   fake::FakeReports reports;
-  EnginesServices services{store,     registry,     environment, shell, message_boxes,
-                           questions, file_dialogs, files,       reports};
+  ActivePolicies policies;  // none set unless a test sets them
+  EnginesServices services{store,     registry,     environment, shell,  message_boxes,
+                           questions, file_dialogs, files,       reports, policies};
   fake::FakeFormBackend forms;
   EnginesWindow window{forms, services};
   int changes = 0;
@@ -415,6 +418,181 @@ TEST_F(EnginesWindowFixture, ExportWritesTheImportFormatOrSaysWhyNot) {
   shown().Click(C::Export);
   EXPECT_EQ(LastMessage(), "Nothing was exported: the disk is full.");
   EXPECT_EQ(files.files.count("C:\\out2.txt"), 0u);
+}
+
+// The user's three engines and two of the organisation's, one with the keyword "intra".
+struct OrgEnginesFixture : EnginesWindowFixture {
+  OrgEnginesFixture() {
+    Seed(kThree);
+    Set(true);
+  }
+  void Set(bool user_engines_allowed) {
+    Policies values;
+    values.engines = {{1, "Intranet\thttps://intranet.example/find?q={q}\tintra"},
+                      {2, "Tickets\thttps://tickets.example/?id={q}"}};
+    if (!user_engines_allowed) values.allow_user_engines = false;
+    fake::FakeReports quiet;
+    policies = InterpretPolicies(values, quiet);
+  }
+  bool Enabled(C button) { return shown().Shown(button).enabled; }
+};
+
+const char kIntranetEntry[] =
+    "Intranet  (!intra)  -  https://intranet.example/find?q={q}  (set by your organisation)";
+const char kTicketsEntry[] = "Tickets  -  https://tickets.example/?id={q}  (set by your organisation)";
+
+TEST_F(OrgEnginesFixture, TheOrganisationsEnginesFollowTheUsersMarkedAndSaidWhy) {
+  Open(-1);
+  EXPECT_EQ(shown().Shown(C::List).entries,
+            (std::vector<std::string>{
+                "Wiki  (!w)  -  https://en.wikipedia.org/w/index.php?search={q}",
+                "Maps  -  https://maps.example.com/?q=%s",
+                "Docs  (!docs)  -  https://docs.example.com/search?q={q}", kIntranetEntry,
+                kTicketsEntry}));
+  EXPECT_EQ(shown().Shown(C::OrganisationNote).text,
+            "Set by your organisation: the engines marked so cannot be changed here.");
+}
+
+// What each selection leaves the user: nothing that changes an organisation's engine.
+TEST_F(OrgEnginesFixture, AnOrganisationsEngineSelectedCanBeTriedButNotChanged) {
+  struct Case {
+    int selected;
+    bool edit, remove, up, down, try_it;
+  };
+  const Case cases[] = {
+      {0, true, true, false, true, true},
+      {2, true, true, true, false, true},  // the last of the user's: it cannot go below theirs
+      {3, false, false, false, false, true},
+      {4, false, false, false, false, true},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selected);
+    shown().Select(C::List, c.selected);
+    EXPECT_EQ(Enabled(C::Edit), c.edit);
+    EXPECT_EQ(Enabled(C::Remove), c.remove);
+    EXPECT_EQ(Enabled(C::MoveUp), c.up);
+    EXPECT_EQ(Enabled(C::MoveDown), c.down);
+    EXPECT_EQ(Enabled(C::Try), c.try_it);
+    for (C button : {C::Add, C::Import, C::Export}) EXPECT_TRUE(Enabled(button));
+  }
+}
+
+// Even when asked without the buttons: the organisation's engines stay as they are and
+// never reach the user's section.
+TEST_F(OrgEnginesFixture, NoStepChangesAnOrganisationsEngineOrStoresIt) {
+  struct Case {
+    const char* step;
+    int selected;
+    std::function<void(EnginesWindow&)> act;
+  };
+  const Case cases[] = {
+      {"edit", 3, [](EnginesWindow& w) { w.EditClick(); }},
+      {"remove", 4, [](EnginesWindow& w) { w.RemoveClick(); }},
+      {"move up", 3, [](EnginesWindow& w) { w.MoveClick(-1); }},
+      {"move down", 3, [](EnginesWindow& w) { w.MoveClick(1); }},
+      {"move the user's last down", 2, [](EnginesWindow& w) { w.MoveClick(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    Open(c.selected);
+    c.act(window);
+    EXPECT_FALSE(window.edit_window().form().visible());
+    EXPECT_EQ(Stored(), kThree);
+    EXPECT_EQ(shown().Shown(C::List).entries[3], kIntranetEntry);
+    EXPECT_EQ(shown().Shown(C::List).entries[4], kTicketsEntry);
+    window.form().Unload();
+  }
+  EXPECT_EQ(changes, 0);
+  // A step on the user's own engines stores only theirs.
+  Open(0);
+  shown().Click(C::Remove);
+  EXPECT_EQ(Stored(), (std::vector<UserEngine>{kThree[1], kThree[2]}));
+  EXPECT_EQ(shown().Shown(C::List).entries.back(), kTicketsEntry);
+}
+
+TEST_F(OrgEnginesFixture, RemovingTheUsersLastEngineKeepsTheSelectionAmongTheirs) {
+  Open(2);
+  shown().Click(C::Remove);
+  EXPECT_EQ(window.form().Selected(C::List), 1);
+  EXPECT_TRUE(Enabled(C::Edit));
+}
+
+TEST_F(OrgEnginesFixture, TryingAnOrganisationsEngineOpensItsAddress) {
+  store.Save("default", "browser", "C:\\b\\brave.exe");
+  Open(3);
+  shown().Click(C::Try);
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0].parameters,
+            std::optional<std::string>("https://intranet.example/find?q=vexmira%20test%20search"));
+}
+
+TEST_F(OrgEnginesFixture, AUsersEngineCannotTakeAnOrganisationsKeyword) {
+  Open();
+  shown().Click(C::Add);
+  Fill("Mine", "https://mine.example/?q={q}", "INTRA");
+  EXPECT_EQ(window.edit_window().form().Text(E::Problem),
+            "The keyword !INTRA is already used by Intranet, set by your organisation.");
+  EXPECT_EQ(Stored(), kThree);
+}
+
+// The user's engines are kept in the store, untouched, for when the policy goes.
+TEST_F(OrgEnginesFixture, WithoutUserEnginesOnlyTheOrganisationsAreShownAndNothingIsAdded) {
+  Set(false);
+  Open();
+  EXPECT_EQ(shown().Shown(C::List).entries,
+            (std::vector<std::string>{kIntranetEntry, kTicketsEntry}));
+  EXPECT_EQ(shown().Shown(C::OrganisationNote).text,
+            "Set by your organisation: only its engines are used, and none can be added.");
+  for (C button : {C::Add, C::Import, C::Export, C::Edit, C::Remove, C::MoveUp, C::MoveDown})
+    EXPECT_FALSE(Enabled(button)) << static_cast<int>(button);
+  EXPECT_TRUE(Enabled(C::Try));
+
+  ChooseFile("C:\\in.txt");
+  files.files["C:\\in.txt"] = "Maps\thttps://maps.example.com/?q=%s\r\n";
+  window.AddClick();
+  window.ImportClick();
+  window.ExportClick();
+  window.RemoveClick();
+  EXPECT_FALSE(window.edit_window().form().visible());
+  EXPECT_TRUE(file_dialogs.requests.empty());
+  EXPECT_TRUE(file_dialogs.save_requests.empty());
+  EXPECT_TRUE(message_boxes.shown.empty());
+  EXPECT_EQ(Stored(), kThree);
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(EnginesWindowFixture, WithoutPoliciesTheWindowIsAsDeclaredWithNoNote) {
+  Seed(kThree);
+  Open();
+  EXPECT_EQ(window.form().spec(), EnginesWindowSpec());
+}
+
+// A policy read again while the window is open: it follows what concerns it and
+// leaves an edit alone otherwise.
+TEST_F(OrgEnginesFixture, AnOpenWindowFollowsTheEnginesPoliciesReadAgain) {
+  policies = ActivePolicies{};
+  Open();
+  shown().Click(C::Add);
+  policies.values.browser = "C:\\b\\other.exe";
+  window.PoliciesChanged();
+  EXPECT_TRUE(window.edit_window().form().visible());
+
+  Set(false);
+  window.PoliciesChanged();
+  EXPECT_TRUE(window.form().visible());
+  EXPECT_FALSE(window.edit_window().form().visible());
+  EXPECT_EQ(shown().Shown(C::List).entries,
+            (std::vector<std::string>{kIntranetEntry, kTicketsEntry}));
+  EXPECT_FALSE(Enabled(C::Add));
+
+  policies = ActivePolicies{};
+  window.PoliciesChanged();
+  std::vector<std::string> own;
+  for (const UserEngine& engine : kThree) own.push_back(EngineListEntry(engine));
+  EXPECT_EQ(shown().Shown(C::List).entries, own);
+  EXPECT_EQ(window.form().spec(), EnginesWindowSpec());
+  EXPECT_TRUE(Enabled(C::Add));
 }
 
 }  // namespace

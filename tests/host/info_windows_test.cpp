@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "info/about_window.h"
+#include "info/about_window_layout.h"
 #include "info/support_window.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_forms.h"
@@ -31,6 +35,64 @@ TEST_F(InfoWindowsFixture, AboutLoadSetsCaptionTitleAndVersion) {
   EXPECT_EQ(window.Shown(AboutControl::Title).text, "Vexmira");
   EXPECT_EQ(window.Shown(AboutControl::Version).text, "Version 1.0.0");
   EXPECT_EQ(window.Shown(AboutControl::HomeLink).text, "https://www.vexmira.com");
+}
+
+// A helpdesk reads the policies in force off the about window; without any, it is
+// the window as declared.
+TEST_F(InfoWindowsFixture, AboutNamesThePoliciesInForce) {
+  struct Case {
+    const char* what;
+    std::function<void(Policies&)> set;
+    std::string note;  // "": no such line
+  };
+  const Case cases[] = {
+      {"none", [](Policies&) {}, ""},
+      {"one", [](Policies& p) { p.browser = "default"; }, "Set by your organisation: Browser"},
+      {"a flag set to 0", [](Policies& p) { p.keep_history = false; },
+       "Set by your organisation: KeepHistory"},
+      {"several, in the table's order",
+       [](Policies& p) {
+         p.browser = "C:\\b\\b.exe";
+         p.disabled_engines = "y dp";
+         p.engines = {{1, "Intranet\thttps://intranet.example/?q={q}"}};
+       },
+       "Set by your organisation: Engines, DisabledEngines, Browser"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Policies policies;
+    c.set(policies);
+    fake::FakeFormBackend fresh_forms;
+    AboutWindow window{fresh_forms, {registry, launcher, shell, message_boxes, policies}};
+    window.form().Show();
+    if (c.note.empty()) {
+      EXPECT_EQ(window.form().spec(), AboutWindowSpec());
+    } else {
+      EXPECT_EQ(fresh_forms.Find(window.form().id())->Shown(AboutControl::PoliciesNote).text,
+                c.note);
+    }
+  }
+}
+
+TEST_F(InfoWindowsFixture, AnOpenAboutFollowsThePoliciesReadAgain) {
+  Policies policies;
+  fake::FakeFormBackend fresh_forms;
+  AboutWindow window{fresh_forms, {registry, launcher, shell, message_boxes, policies}};
+  window.form().Show();
+  policies.allow_kill_browser = false;
+  window.PoliciesChanged();
+  ASSERT_TRUE(window.form().visible());
+  EXPECT_EQ(fresh_forms.Find(window.form().id())->Shown(AboutControl::PoliciesNote).text,
+            "Set by your organisation: AllowKillBrowser");
+  policies = Policies{};
+  window.PoliciesChanged();
+  EXPECT_TRUE(window.form().visible());
+  EXPECT_EQ(window.form().spec(), AboutWindowSpec());
+  // A closed window is left closed; it reads them when it is opened.
+  window.form().Unload();
+  policies.browser = "default";
+  window.PoliciesChanged();
+  EXPECT_FALSE(window.form().loaded());
 }
 
 TEST_F(InfoWindowsFixture, AboutShownTwiceIsOneWindowAndLoadsAgainAfterOk) {
