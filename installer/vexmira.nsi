@@ -110,6 +110,21 @@ Var AutoStart  ; 1: /AUTOSTART given
   ${EndIf}
 !macroend
 
+; Deletes the program file. A copy that has just ended may still hold it for a
+; moment (its end was seen before its process was gone): up to 5 s are given.
+!macro RemoveProgramFile FILE
+  StrCpy $3 0
+  ${Do}
+    Delete "${FILE}"
+    ${IfNot} ${FileExists} "${FILE}"
+    ${OrIf} $3 >= 50
+      ${ExitDo}
+    ${EndIf}
+    IntOp $3 $3 + 1
+    Sleep 100
+  ${Loop}
+!macroend
+
 Section "Vexmira" Install
   SectionIn RO
   StrCpy $WasRunning 0
@@ -145,6 +160,7 @@ Section "Vexmira" Install
   Delete "$INSTDIR\vexmira.setup-test"
 
   SetOutPath "$INSTDIR"
+  !insertmacro RemoveProgramFile "$INSTDIR\vexmira.exe"
   ClearErrors
   File "/oname=$INSTDIR\vexmira.exe" "${EXE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -189,7 +205,7 @@ Section "-un.Vexmira" UninstallProgram
     ${EndIf}
   ${EndIf}
 
-  Delete "$INSTDIR\vexmira.exe"
+  !insertmacro RemoveProgramFile "$INSTDIR\vexmira.exe"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"  ; only when empty: files the user put there stay
   Delete "$SMPROGRAMS\Vexmira.lnk"  ; the all-users one for a machine-wide install
