@@ -126,12 +126,6 @@ class BrowsersCase(VexmiraTestCase):
         send_keys(box, "Return")
         wait_until_hidden(window)
 
-    def search(self, program, phrase):
-        window = self.open_search_window(program)
-        self.type_phrase(window, phrase)
-        send_keys(window, "Return")
-        return window
-
 
 class BrowserListTest(BrowsersCase):
     PRIVATE = "Open searches in a private window"

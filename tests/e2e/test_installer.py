@@ -43,6 +43,21 @@ class InstallerTest(VexmiraTestCase):
         for key in RUN_KEYS:
             self.prefix.reg_delete(key, RUN_VALUE)
 
+    def uninstall_entry(self, key, folder):
+        """Checks the Uninstall key's values for an install in `folder` (any case); answers
+        the values and the folder as stored."""
+        values = {name: value.data for name, value in self.prefix.reg_values(key).items()}
+        stored = values["InstallLocation"]
+        self.assertEqual(stored.lower(), folder.lower())
+        self.assertEqual(values["DisplayName"], "Vexmira")
+        self.assertEqual(values["DisplayVersion"], version())
+        self.assertEqual(values["Publisher"], version_field("COMPANY"))
+        self.assertEqual(values["DisplayIcon"], stored + r"\vexmira.exe,0")
+        self.assertEqual(values["UninstallString"], f'"{stored}\\uninstall.exe"')
+        self.assertEqual(values["QuietUninstallString"], f'"{stored}\\uninstall.exe" /S')
+        self.assertGreater(values["EstimatedSize"], 100)  # KiB
+        return values, stored
+
     def install(self, *switches):
         return self.prefix.run(self.setup_exe, "/S", *switches, check=False).returncode
 
@@ -102,17 +117,9 @@ class InstallerTest(VexmiraTestCase):
         self.assertEqual(self.exe.read_bytes()[:2], b"MZ")
         self.assertTrue((self.folder / "uninstall.exe").is_file())
         self.assertTrue(shortcut(self.prefix).is_file())
-        values = {name: value.data for name, value in self.prefix.reg_values(UNINSTALL_KEY).items()}
-        folder = values["InstallLocation"]
-        self.assertEqual(folder.lower(), rf"c:\users\{user_folder(self.prefix).name}"
-                                         r"\appdata\local\programs\vexmira".lower())
-        self.assertEqual(values["DisplayName"], "Vexmira")
-        self.assertEqual(values["DisplayVersion"], version())
-        self.assertEqual(values["Publisher"], version_field("COMPANY"))
-        self.assertEqual(values["DisplayIcon"], folder + r"\vexmira.exe,0")
-        self.assertEqual(values["UninstallString"], f'"{folder}\\uninstall.exe"')
-        self.assertEqual(values["QuietUninstallString"], f'"{folder}\\uninstall.exe" /S')
-        self.assertGreater(values["EstimatedSize"], 100)  # KiB
+        self.uninstall_entry(
+            UNINSTALL_KEY,
+            rf"c:\users\{user_folder(self.prefix).name}\appdata\local\programs\vexmira")
 
         program, log = self.start_installed("--search", "packed and shipped")
         self.assertEqual(log.wait_for(1)[0]["argv"][1:], [GOOGLE + "packed and shipped"])
@@ -214,17 +221,7 @@ class InstallerTest(VexmiraTestCase):
         self.assertTrue(machine_shortcut(self.prefix).is_file())
         # Nothing of the per-user install.
         self.assert_nothing_installed()
-        values = {name: value.data
-                  for name, value in self.prefix.reg_values(MACHINE_UNINSTALL_KEY).items()}
-        folder = values["InstallLocation"]
-        self.assertEqual(folder.lower(), r"c:\program files\vexmira")
-        self.assertEqual(values["DisplayName"], "Vexmira")
-        self.assertEqual(values["DisplayVersion"], version())
-        self.assertEqual(values["Publisher"], version_field("COMPANY"))
-        self.assertEqual(values["DisplayIcon"], folder + r"\vexmira.exe,0")
-        self.assertEqual(values["UninstallString"], f'"{folder}\\uninstall.exe"')
-        self.assertEqual(values["QuietUninstallString"], f'"{folder}\\uninstall.exe" /S')
-        self.assertGreater(values["EstimatedSize"], 100)  # KiB
+        self.uninstall_entry(MACHINE_UNINSTALL_KEY, r"c:\program files\vexmira")
 
         program, log = self.start_installed("--search", "for everyone", exe=self.machine_exe)
         self.assertEqual(log.wait_for(1)[0]["argv"][1:], [GOOGLE + "for everyone"])

@@ -4,7 +4,7 @@ configuration window showing what it set greyed."""
 import json
 import shutil
 
-from harness import (TOOLS, find_windows, screenshot, send_keys, wait_for_window, wait_until,
+from harness import (TOOLS, find_windows, screenshot, wait_for_window, wait_until,
                      windows_path)
 from suggestion_server import SuggestionServer
 from vexmira_app import SETTINGS, VexmiraTestCase
@@ -23,12 +23,6 @@ class PolicyCase(VexmiraTestCase):
 
     def policy(self, name, data, reg_type="REG_SZ"):
         self.prefix.reg_set(POLICIES, name, data, reg_type)
-
-    def search(self, program, phrase):
-        window = self.open_search_window(program)
-        self.type_phrase(window, phrase)
-        send_keys(window, "Return")
-        return window
 
 
 class PolicySearchTest(PolicyCase):

@@ -46,6 +46,13 @@ class VexmiraTestCase(E2ETestCase):
         settle(window)
         return window
 
+    def search(self, program, phrase):
+        """Opens the search window, types the phrase and presses Enter; answers the window."""
+        window = self.open_search_window(program)
+        self.type_phrase(window, phrase)
+        send_keys(window, "Return")
+        return window
+
     @staticmethod
     def type_phrase(window, phrase):
         """Replaces the phrase box's text (it has the focus when the window opens)."""
