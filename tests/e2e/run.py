@@ -6,6 +6,7 @@
 Ends with the line "e2e: P passed, F failed"; exits non-zero on any failure or error."""
 import os
 import sys
+import time
 import unittest
 from pathlib import Path
 
@@ -13,13 +14,32 @@ HERE = Path(__file__).resolve().parent
 
 
 class CountingResult(unittest.TextTestResult):
+    """Counts passes and times each test class from the end of the test before it, so a
+    class's set-up (its new prefix) counts with it."""
+
     def __init__(self, *args, **kwargs):
         super().__init__(*args, **kwargs)
         self.passed = 0
+        self.class_seconds = {}
+        self._last_stop = time.monotonic()
 
     def addSuccess(self, test):
         super().addSuccess(test)
         self.passed += 1
+
+    def stopTest(self, test):
+        super().stopTest(test)
+        now = time.monotonic()
+        name = test.id().rsplit(".", 1)[0]
+        self.class_seconds[name] = self.class_seconds.get(name, 0) + now - self._last_stop
+        self._last_stop = now
+
+    def report_times(self, stream, slowest=12):
+        ranked = sorted(self.class_seconds.items(), key=lambda item: -item[1])
+        stream.write(f"e2e: slowest classes (of {len(ranked)}, "
+                     f"{sum(self.class_seconds.values()):.0f} s in all):\n")
+        for name, seconds in ranked[:slowest]:
+            stream.write(f"  {seconds:6.1f} s  {name}\n")
 
 
 def _flatten(suite):
@@ -47,6 +67,7 @@ def main(words):
         return 1
     runner = unittest.TextTestRunner(stream=sys.stdout, verbosity=2, resultclass=CountingResult)
     result = runner.run(unittest.TestSuite(tests))
+    result.report_times(sys.stdout)
     failed = len(result.failures) + len(result.errors) + len(result.unexpectedSuccesses)
     if result.skipped:
         print(f"e2e: {len(result.skipped)} skipped")
