@@ -9,6 +9,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 _xvfb_pid=""
+_wm_pid=""
 
 wine_session_stop() {
   wineserver -k >/dev/null 2>&1 || true
@@ -18,6 +19,8 @@ wine_session_stop() {
   for prefix in "$VEXMIRA_ROOT"/build/e2e/prefixes/*/; do
     [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true
   done
+  if [ -n "$_wm_pid" ]; then kill "$_wm_pid" 2>/dev/null || true; wait "$_wm_pid" 2>/dev/null || true; fi
+  _wm_pid=""
   if [ -n "$_xvfb_pid" ]; then kill "$_xvfb_pid" 2>/dev/null || true; wait "$_xvfb_pid" 2>/dev/null || true; fi
   _xvfb_pid=""
 }
@@ -33,6 +36,7 @@ wine_session_start() {
     read -r -t 20 display <"$fifo" || { echo "Xvfb did not start" >&2; rm -f "$fifo"; return 1; }
     rm -f "$fifo"
     export DISPLAY=":$display"
+    _start_window_manager || return 1
   fi
   trap wine_session_stop EXIT
   mkdir -p "$WINEPREFIX"
@@ -42,6 +46,20 @@ wine_session_start() {
   fi
   wineboot -i >/dev/null 2>&1
   _keep_desktop_up
+}
+
+# Xvfb has no window manager, and Wine waits up to 2 s for one on every hide and
+# close of a window: the bare manager marks windows shown and withdrawn, nothing more.
+_start_window_manager() {
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  /usr/bin/python3 "$VEXMIRA_ROOT/scripts/bare-window-manager.py" >"$fifo" &
+  _wm_pid=$!
+  local line=""
+  read -r -t 10 line <"$fifo" || true
+  rm -f "$fifo"
+  [ "$line" = "ready" ] || { echo "The window manager of the virtual display did not start" >&2; return 1; }
 }
 
 # Keeps the desktop process up all session. Started on demand by a test instead,

@@ -232,9 +232,25 @@ def give_keyboard_to_pointer():
 
 def send_keys(window, *combos):
     """Sends key combinations such as "ctrl+alt+s" or "Return" to a Wine X window, once
-    the program with the keyboard has taken in any change of focus."""
+    the program with the keyboard has taken in any change of focus.
+
+    A key may close its window, which is then gone before the key's release. xdotool
+    presses a key of the window with the X focus on the X server itself, so a release
+    that failed would leave the key down for the server to repeat into every window
+    after: the release then goes to the server directly."""
     _settle_keyboard(window)
-    _run("xdotool", "key", "--window", window, *combos)
+    for combo in combos:
+        _run("xdotool", "keydown", "--window", window, combo)
+        released = _run("xdotool", "keyup", "--window", window, combo, check=False)
+        if released.returncode:
+            _run("xdotool", "keyup", combo)
+            if _exists(window):
+                raise RuntimeError(f"xdotool keyup --window {window} {combo} failed: "
+                                   f"{released.stderr.strip()}")
+
+
+def _exists(window):
+    return _run("xdotool", "getwindowname", window, check=False).returncode == 0
 
 
 def send_keys_to_focus(*combos):
