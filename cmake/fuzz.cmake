@@ -56,8 +56,10 @@ fuzz_target(number_text_fuzz
   src/settings/number_text.cpp
   src/search/usage_counter.cpp)
 
+# Checked against Debian's nlohmann-json3-dev, a JSON library of others.
 fuzz_target(suggestion_answer_fuzz
   src/suggestions/suggestion_answer.cpp
+  src/suggestions/json_reader.cpp
   src/suggestions/suggestion_rows.cpp
   src/suggestions/case_fold.cpp
   src/platform/text.cpp)

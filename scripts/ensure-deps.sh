@@ -10,7 +10,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick xclip
   nsis zip osslsigncode openssl python3-yaml  # the release files and their tests
   python3-xlib  # the e2e harness waits for Wine to answer a ping
-  nlohmann-json3-dev  # the JSON reader of suggestion answers (header-only)
+  nlohmann-json3-dev  # the fuzz tree checks our JSON reader against it (header-only)
   libxml2-utils  # xmllint, for the policy templates
 )
 

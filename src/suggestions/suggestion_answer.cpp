@@ -1,8 +1,7 @@
 #include "suggestions/suggestion_answer.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/text.h"
+#include "suggestions/json_reader.h"
 
 namespace vexmira {
 namespace {
@@ -14,31 +13,21 @@ constexpr std::size_t kMaxDepth = 64;
 // Reads the answer as it is parsed, without building the document: it follows
 // the depth and which element of the outer array it is in, keeps the strings
 // the shape names, and stops the parse at anything that is not one of the shapes.
-class AnswerEvents {
+class AnswerEvents final : public JsonEvents {
  public:
-  using Json = nlohmann::json;
-
-  bool null() { return Value(Kind::Other); }
-  bool boolean(bool) { return Value(Kind::Other); }
-  bool number_integer(Json::number_integer_t) { return Value(Kind::Other); }
-  bool number_unsigned(Json::number_unsigned_t) { return Value(Kind::Other); }
-  bool number_float(Json::number_float_t, const Json::string_t&) { return Value(Kind::Other); }
-  bool binary(Json::binary_t&) { return false; }  // JSON text has none
-  bool string(Json::string_t& text) {
+  bool Scalar() override { return Value(Kind::Other); }
+  bool String(std::string& text) override {
     if (!Value(Kind::String)) return false;
     if (Wanted()) Keep(text);
     return true;
   }
-  bool start_object(std::size_t) { return Value(Kind::Object) && Open(Kind::Object); }
-  bool start_array(std::size_t) { return Value(Kind::Array) && Open(Kind::Array); }
-  bool end_object() { return Close(); }
-  bool end_array() { return Close(); }
-  bool key(Json::string_t& name) {
+  bool StartObject() override { return Value(Kind::Object) && Open(Kind::Object); }
+  bool StartArray() override { return Value(Kind::Array) && Open(Kind::Array); }
+  bool EndObject() override { return Close(); }
+  bool EndArray() override { return Close(); }
+  bool Key(std::string& name) override {
     phrase_next_ = depth_ == 2 && element_ == Kind::Object && !have_phrase_ && name == "phrase";
     return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
-    return false;
   }
 
   // After a parse that went to the end: the suggestions, if the shape was complete.
@@ -120,7 +109,7 @@ bool IsWellFormedUtf8(std::string_view text) {
   return true;
 }
 
-// The body with each ill-formed UTF-8 sequence as U+FFFD: the parser refuses
+// The body with each ill-formed UTF-8 sequence as U+FFFD: the reader refuses
 // such bytes outright, and a service that gets one character wrong should
 // still be read.
 std::string WellFormed(std::string_view text) {
@@ -139,7 +128,7 @@ std::string WellFormed(std::string_view text) {
 
 std::optional<std::vector<std::string>> Read(std::string_view body) {
   AnswerEvents events;
-  if (!nlohmann::json::sax_parse(body.begin(), body.end(), &events)) return std::nullopt;
+  if (!ReadJson(body, events)) return std::nullopt;
   return events.Found();
 }
 

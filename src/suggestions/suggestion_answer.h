@@ -19,7 +19,8 @@ inline constexpr std::size_t kMaxAnswerSuggestions = 64;
 //   [{"phrase": "s1"}, ...]            the first string "phrase" member of each
 //                                      object; other objects and items skipped.
 // The first element decides the shape; [] is an answer with no suggestions.
-// A leading UTF-8 byte order mark is allowed; anything after the value is not.
+// A leading UTF-8 byte order mark is allowed; anything after the value is not,
+// except that a NUL after it ends the body.
 // Every string is well-formed UTF-8 without NUL: an ill-formed byte sequence
 // in the body is read as U+FFFD and NUL (\u0000) is dropped. An unpaired \u
 // surrogate is not text at all, so a body with one is refused, as is nesting

@@ -116,6 +116,121 @@ TEST(SuggestionAnswer, IllFormedTextBecomesReplacementOrIsRefused) {
   });
 }
 
+// The value as an ignored third element: the answer is read only if the value is JSON.
+std::string AfterSuggestions(const std::string& value) { return R"(["q",["a"],)" + value + "]"; }
+
+TEST(SuggestionAnswer, NumbersAreReadStrictlyAndRefusedBeyondTheLargestDouble) {
+  const std::optional<Strings> read = Strings{"a"};
+  const std::optional<Strings> refused = std::nullopt;
+  // 2^1024 - 2^970: halfway between the largest double and 2^1024, so it rounds to infinity.
+  const std::string infinite =
+      "17976931348623158079372897140530341507993413271003782693617377898044496829"
+      "27647509466490179775872070963302864166928879109465555478519404026306574886"
+      "71505820681908902000708383676273854845817711531764475730270069855571366959"
+      "62284291481986083493647529271907416844436551070434271155969950809304288017"
+      "7904174497792";
+  const std::string below_infinite = infinite.substr(0, infinite.size() - 1) + "1";
+  std::vector<AnswerCase> cases = {
+      {"zero", AfterSuggestions("0"), read},
+      {"minus zero", AfterSuggestions("-0.0"), read},
+      {"fraction and exponent", AfterSuggestions("-12.5e-3"), read},
+      {"exponent forms", AfterSuggestions("[1e5,1E5,1e+5,1e-5,1E-05]"), read},
+      {"beyond 64 bits", AfterSuggestions("[18446744073709551616,-9223372036854775809]"), read},
+      {"the largest double", AfterSuggestions("1.7976931348623157e308"), read},
+      {"just below halfway to 2^1024", AfterSuggestions("1.7976931348623158e308"), read},
+      {"the same, written otherwise", AfterSuggestions("0.00017976931348623158e312"), read},
+      {"an integer just below halfway", AfterSuggestions(below_infinite), read},
+      {"tiny", AfterSuggestions("4.9e-324"), read},
+      {"too tiny, read as zero", AfterSuggestions("1e-400"), read},
+      {"zero with a huge exponent", AfterSuggestions("0.000e99999999999999999999999"), read},
+      {"a huge exponent made up by leading zeros",
+       AfterSuggestions("0." + std::string(400, '0') + "1e400"), read},
+      {"just above halfway", AfterSuggestions("1.7976931348623159e308"), refused},
+      {"negative, just above halfway", AfterSuggestions("-1.7976931348623159e308"), refused},
+      {"halfway itself", AfterSuggestions(infinite), refused},
+      {"halfway with a fraction of zeros", AfterSuggestions(infinite + ".000"), refused},
+      {"halfway and a little more", AfterSuggestions(infinite + ".0001"), refused},
+      {"halfway as a fraction", AfterSuggestions("0." + infinite + "e309"), refused},
+      {"ten to the 309th", AfterSuggestions("1e309"), refused},
+      {"a huge exponent", AfterSuggestions("1e99999999999999999999999"), refused},
+      {"a long integer", AfterSuggestions("1" + std::string(400, '0')), refused},
+      {"plus sign", AfterSuggestions("+1"), refused},
+      {"no integer part", AfterSuggestions(".5"), refused},
+      {"no fraction digits", AfterSuggestions("1.e5"), refused},
+      {"no exponent digits", AfterSuggestions("1e"), refused},
+      {"exponent sign alone", AfterSuggestions("1e+"), refused},
+      {"leading zero, negative", AfterSuggestions("-01"), refused},
+      {"two minus signs", AfterSuggestions("--1"), refused},
+      {"hexadecimal", AfterSuggestions("0x10"), refused},
+      {"infinity", AfterSuggestions("Infinity"), refused},
+      {"not a number", AfterSuggestions("NaN"), refused},
+      {"digit separator", AfterSuggestions("1_000"), refused},
+      {"two numbers", AfterSuggestions("1 2"), refused},
+  };
+  ExpectAnswers(cases);
+}
+
+TEST(SuggestionAnswer, JsonIsReadStrictly) {
+  const std::optional<Strings> read = Strings{"a"};
+  const std::optional<Strings> refused = std::nullopt;
+  ExpectAnswers({
+      {"every kind of value", AfterSuggestions(R"([true,false,null,{"":[{}],"k":"v"},""])"), read},
+      {"blanks everywhere", "[ \"q\" , [ \"a\" ] , { \"k\" : [ ] , \"l\" : { } } ]", read},
+      {"capital literal", AfterSuggestions("True"), refused},
+      {"cut literal", AfterSuggestions("nul"), refused},
+      {"long literal", AfterSuggestions("nulll"), refused},
+      {"literals run together", AfterSuggestions("truefalse"), refused},
+      {"empty element", AfterSuggestions("[,]"), refused},
+      {"doubled comma", AfterSuggestions("[1,,2]"), refused},
+      {"missing comma", R"(["q" ["a"]])", refused},
+      {"colon in an array", AfterSuggestions("[1:2]"), refused},
+      {"trailing comma in an object", AfterSuggestions(R"({"k":1,})"), refused},
+      {"member without a value", AfterSuggestions(R"({"k"})"), refused},
+      {"member without a name", AfterSuggestions(R"({:1})"), refused},
+      {"number as a name", AfterSuggestions(R"({1:2})"), refused},
+      {"missing comma between members", AfterSuggestions(R"({"k":1 "l":2})"), refused},
+      {"array closed as an object", R"(["q",["a"}])", refused},
+      {"object closed as an array", AfterSuggestions(R"({"k":1])"), refused},
+      {"close alone", "]", refused},
+      {"form feed as a blank", "[\"q\",\f[\"a\"]]", refused},
+      {"no-break space as a blank", "[\"q\",\xC2\xA0[\"a\"]]", refused},
+      // As for a C string.
+      {"NUL after the value ends the body", std::string(R"(["q",["a"]] )") + '\0' + "x", read},
+      {"NUL within the value", std::string(R"(["q",["a"])") + '\0' + "]", refused},
+      {"byte order mark twice", "\xEF\xBB\xBF\xEF\xBB\xBF[\"q\",[\"a\"]]", refused},
+      {"byte order mark after a blank", " \xEF\xBB\xBF[\"q\",[\"a\"]]", refused},
+      {"cut byte order mark", "\xEF\xBB[\"q\",[\"a\"]]", refused},
+  });
+}
+
+TEST(SuggestionAnswer, StringEscapesAreReadStrictly) {
+  const std::optional<Strings> refused = std::nullopt;
+  ExpectAnswers({
+      {"capital hex pair", R"(["q",["\uD83D\uDE00"]])", Strings{"\xF0\x9F\x98\x80"}},
+      {"first supplementary", R"(["q",["\ud800\udc00"]])", Strings{"\xF0\x90\x80\x80"}},
+      {"last code point", R"(["q",["\udbff\udfff"]])", Strings{"\xF4\x8F\xBF\xBF"}},
+      {"last of the basic plane", R"(["q",["\uffff"]])", Strings{"\xEF\xBF\xBF"}},
+      {"escaped control character kept", R"(["q",["a\u001fb"]])", Strings{"a\x1F" "b"}},
+      {"DEL as it is", "[\"q\",[\"a\x7F\"]]", Strings{"a\x7F"}},
+      {"escapes in a member name",
+       R"([{"\ud83d\ude00":"x","ph\u0072ase":"a"}])", Strings{"a"}},
+      {"NUL in a member name", R"([{"phrase\u0000":"x","phrase":"a"}])", Strings{"a"}},
+      {"high surrogates twice", R"(["q",["\ud83d\ud83d"]])", refused},
+      {"high surrogate then another escape", R"(["q",["\ud83d\n"]])", refused},
+      {"high surrogate at the end", R"(["q",["\ud83d"]])", refused},
+      {"high surrogate then a cut escape", R"(["q",["\ud83d\ude0"]])", refused},
+      {"lone surrogate in a member name", R"([{"\udc00":"x","phrase":"a"}])", refused},
+      {"capital U", R"(["q",["\U0041"]])", refused},
+      {"escaped apostrophe", R"(["q",["\'"]])", refused},
+      {"escaped letter a", R"(["q",["\a"]])", refused},
+      {"escaped blank", R"(["q",["\ "]])", refused},
+      {"backslash at the end", R"(["q",["\)", refused},
+      {"\\u at the end", R"(["q",["\u)", refused},
+      {"raw line feed", "[\"q\",[\"a\nb\"]]", refused},
+      {"raw unit separator", "[\"q\",[\"a\x1F\"]]", refused},
+  });
+}
+
 // open * levels, then the middle, then close * levels.
 std::string Nested(int levels, const std::string& open, const std::string& close,
                    const std::string& middle = "") {

@@ -1,11 +1,11 @@
 #include "platform/win32/clipboard_formats.h"
 
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <optional>
 #include <utility>
 
+#include "platform/digits.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/wide.h"
 
@@ -66,9 +66,7 @@ std::wstring RegisteredName(UINT id) {
 }
 
 std::string NumberedName(UINT id) {
-  char name[32];
-  std::snprintf(name, sizeof name, "format 0x%04X", id);
-  return name;
+  return "format 0x" + PaddedDigits(id, 4, 16);
 }
 
 struct Described {

@@ -1,7 +1,6 @@
 #include "platform/win32/reports_win32.h"
 
-#include <cstdio>
-
+#include "platform/digits.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/wide.h"
 
@@ -11,10 +10,9 @@ namespace {
 std::string LocalTime() {
   SYSTEMTIME now;
   GetLocalTime(&now);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", now.wYear, now.wMonth,
-                now.wDay, now.wHour, now.wMinute, now.wSecond);
-  return text;
+  const auto two = [](WORD n) { return PaddedDigits(n, 2); };
+  return PaddedDigits(now.wYear, 4) + "-" + two(now.wMonth) + "-" + two(now.wDay) + " " +
+         two(now.wHour) + ":" + two(now.wMinute) + ":" + two(now.wSecond);
 }
 
 std::uint64_t FileSize(const std::wstring& path) {

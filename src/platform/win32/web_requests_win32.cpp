@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <mutex>
 #include <string>
 #include <type_traits>
 #include <utility>
 
+#include "platform/win32/critical_section.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/wide.h"
 
@@ -145,7 +145,7 @@ struct WinHttpRequests::Request {
 
   const std::shared_ptr<const Api> api;
   const HWND window;
-  std::recursive_mutex mutex;
+  CriticalSection mutex;
   HINTERNET connect = nullptr;
   HINTERNET request = nullptr;
   bool over = false;
@@ -167,7 +167,7 @@ void CALLBACK WinHttpRequests::StatusCallback(void*, DWORD_PTR context, DWORD st
   try {
     // Held here too: closing the handle below may drop the slot's reference.
     const std::shared_ptr<Request> request = *slot;
-    const std::lock_guard lock(request->mutex);
+    const SectionLock lock(request->mutex);
     request->OnStatus(status, info, length);
   } catch (...) {
     // Nothing may leave into WinHTTP; a request that failed this way times out.
@@ -207,7 +207,7 @@ void WinHttpRequests::Get(const std::string& address, Done done) {
   const bool ready = LoadApi(why) != nullptr && OpenSession(why);
   current_ = std::make_shared<Request>(api_, window_.get());
   if (!ready || !Start(current_, address, why)) {
-    const std::lock_guard lock(current_->mutex);
+    const SectionLock lock(current_->mutex);
     current_->Settle(WebAnswer{WebFailure::Other, 0, {}, why});
   }
 }
@@ -216,7 +216,7 @@ void WinHttpRequests::Cancel() {
   if (timer_ != 0 && window_) KillTimer(window_.get(), timer_);
   timer_ = 0;
   if (current_) {
-    const std::lock_guard lock(current_->mutex);
+    const SectionLock lock(current_->mutex);
     current_->Abandon();
   }
   current_.reset();
@@ -298,7 +298,7 @@ bool WinHttpRequests::Start(const std::shared_ptr<Request>& shared, const std::s
   if (object.empty()) object = L"/";
 
   // Callbacks of this request wait here until it is fully set up.
-  const std::lock_guard lock(request.mutex);
+  const SectionLock lock(request.mutex);
   request.connect = api->Connect(session_, host.c_str(), parts.nPort, 0);
   if (request.connect == nullptr) {
     why = "no connection handle: " + ErrorText(GetLastError());
@@ -360,7 +360,7 @@ void WinHttpRequests::Deliver() {
   if (!current_) return;
   WebAnswer answer;
   {
-    const std::lock_guard lock(current_->mutex);
+    const SectionLock lock(current_->mutex);
     // An answer posted for a request since cancelled finds a newer one here.
     if (!current_->answered) return;
     answer = std::move(current_->answer);
@@ -374,7 +374,7 @@ void WinHttpRequests::Expire(UINT_PTR timer) {
   WebAnswer answer{WebFailure::TimedOut, 0, {},
                    "no answer within " + std::to_string(kWebRequestLimit.count()) + " ms"};
   {
-    const std::lock_guard lock(current_->mutex);
+    const SectionLock lock(current_->mutex);
     if (current_->answered)
       answer = std::move(current_->answer);  // it came just in time
     else
