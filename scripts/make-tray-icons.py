@@ -89,7 +89,8 @@ def icon_file(colour):
 
 
 def main():
-    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "res"
+    default = Path(__file__).resolve().parent.parent / "res"
+    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else default
     for name, colour in ICONS.items():
         (folder / name).write_bytes(icon_file(colour))
         print(folder / name)

@@ -36,7 +36,9 @@ TEST(TaskbarTheme, ReadFromSystemUsesLightThemeWithTheDarkTaskbarForAnythingElse
     SCOPED_TRACE(c.what);
     fake::FakeRegistry registry;
     registry.AddKey(RegistryRoot::CurrentUser, kPersonalizeKey);
-    if (c.value) registry.SetValue(RegistryRoot::CurrentUser, kPersonalizeKey, kSystemUsesLightTheme, *c.value);
+    if (c.value)
+      registry.SetValue(RegistryRoot::CurrentUser, kPersonalizeKey, kSystemUsesLightTheme,
+                        *c.value);
     EXPECT_EQ(ReadTaskbarTheme(registry), c.expected);
   }
 }

@@ -100,7 +100,8 @@ std::vector<std::uint8_t> IconPixels(HICON icon, int size) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * size * 4);
   const WindowDc screen(nullptr);
   const int rows =
-      GetDIBits(screen.get(), bitmaps.colour.get(), 0, size, pixels.data(), &format, DIB_RGB_COLORS);
+      GetDIBits(screen.get(), bitmaps.colour.get(), 0, size, pixels.data(), &format,
+                DIB_RGB_COLORS);
   return rows == size ? pixels : std::vector<std::uint8_t>{};
 }
 
@@ -123,7 +124,8 @@ const void* ResourceBits(LPCWSTR name, LPCWSTR type, DWORD* size = nullptr) {
 }
 
 std::set<int> SizesIn(int group_id) {
-  const auto* group = static_cast<const WORD*>(ResourceBits(MAKEINTRESOURCEW(group_id), RT_GROUP_ICON));
+  const auto* group =
+      static_cast<const WORD*>(ResourceBits(MAKEINTRESOURCEW(group_id), RT_GROUP_ICON));
   std::set<int> sizes;
   if (group == nullptr) return sizes;
   const auto* entries = reinterpret_cast<const GroupEntry*>(group + 3);
@@ -134,10 +136,13 @@ std::set<int> SizesIn(int group_id) {
 // The stored image the system picks for a size: its pixels top row first, or
 // nothing when the image it picks is not of exactly that size.
 std::vector<std::uint8_t> StoredPixels(int group_id, int size) {
-  const auto* group = static_cast<const BYTE*>(ResourceBits(MAKEINTRESOURCEW(group_id), RT_GROUP_ICON));
+  const auto* group =
+      static_cast<const BYTE*>(ResourceBits(MAKEINTRESOURCEW(group_id), RT_GROUP_ICON));
   if (group == nullptr) return {};
-  const int id = LookupIconIdFromDirectoryEx(const_cast<BYTE*>(group), TRUE, size, size, LR_DEFAULTCOLOR);
-  const auto* header = static_cast<const BITMAPINFOHEADER*>(ResourceBits(MAKEINTRESOURCEW(id), RT_ICON));
+  const int id =
+      LookupIconIdFromDirectoryEx(const_cast<BYTE*>(group), TRUE, size, size, LR_DEFAULTCOLOR);
+  const auto* header =
+      static_cast<const BITMAPINFOHEADER*>(ResourceBits(MAKEINTRESOURCEW(id), RT_ICON));
   if (header == nullptr || header->biWidth != size || header->biHeight != 2 * size ||
       header->biBitCount != 32)
     return {};
@@ -171,7 +176,8 @@ TEST(TrayIconResources, EachGlyphHoldsEverySizeAndLoadsAtItUnscaled) {
     EXPECT_EQ(SizesIn(glyph.resource), std::set<int>(std::begin(kTraySizes), std::end(kTraySizes)));
     for (const int size : kTraySizes) {
       SCOPED_TRACE(size);
-      const UniqueIcon icon = LoadTrayIcon(GetModuleHandleW(nullptr), kTrayIcons, {glyph.taskbar, size});
+      const UniqueIcon icon =
+          LoadTrayIcon(GetModuleHandleW(nullptr), kTrayIcons, {glyph.taskbar, size});
       ASSERT_TRUE(icon);
       const IconBitmaps bitmaps(icon.get());
       ASSERT_TRUE(bitmaps.colour);
@@ -214,9 +220,10 @@ TEST_F(TrayWindow, SwitchingTheImageChangesTheIconInPlaceAndFreesTheOldOne) {
   EXPECT_GT(icons.IconDpi(id()), 0);
   for (int i = 0; i < 200; ++i) {
     const HICON before = icons.icon();
-    const TrayIconImage next{i % 2 == 0 ? TaskbarTheme::Light : TaskbarTheme::Dark, 16 + (i % 3) * 8};
+    const TrayIconImage next{i % 2 == 0 ? TaskbarTheme::Light : TaskbarTheme::Dark,
+                             16 + (i % 3) * 8};
     ASSERT_TRUE(icons.ChangeImage(id(), next)) << i;
-    ASSERT_FALSE(IconBitmaps(before).found) << "the icon replaced at switch " << i << " is still there";
+    ASSERT_FALSE(IconBitmaps(before).found) << "the icon replaced at switch " << i << " is alive";
     ASSERT_TRUE(IconBitmaps(icons.icon()).found);
   }
   EXPECT_TRUE(icons.Delete(id()));
