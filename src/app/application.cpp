@@ -56,7 +56,7 @@ Application::Application(PlatformServices& platform)
                platform.program_end, selection_search_),
       hotkeys_(settings_, platform.hotkeys, actions_, platform.reports),
       tray_({platform.tray_icons, platform.reports, platform.activation, platform.popup_menus,
-             platform.shell, platform.program_end},
+             platform.shell, platform.program_end, platform.registry},
             TrayTargets()) {
   window_.OnMessage([this](std::uint32_t message, std::uintptr_t wparam, std::intptr_t) {
     return hotkeys_.Message(message, wparam);
@@ -74,6 +74,7 @@ Application::Application(PlatformServices& platform)
   window_.OnSettingChanged([this](const std::string& area) {
     if (area == "Policy") ReadPolicies();
   });
+  window_.OnSettingChanged([this](const std::string& area) { tray_.SettingChanged(area); });
 }
 
 void Application::ReadPolicies() {

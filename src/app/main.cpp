@@ -100,7 +100,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   Win32ProgramEnd program_end;
   Win32Launcher launcher;
   Win32PopupMenus popup_menus;
-  Win32TrayIcons tray_icons(instance, IDI_VEXMIRA);
+  Win32TrayIcons tray_icons(instance, {IDI_TRAY_DARK_TASKBAR, IDI_TRAY_LIGHT_TASKBAR});
   Win32WindowActivation activation;
   Win32FileDialogs file_dialogs;
   Win32EnvironmentStrings environment;

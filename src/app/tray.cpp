@@ -1,5 +1,7 @@
 #include "app/tray.h"
 
+#include "app/tray_icon_choice.h"
+
 #include "info/web_links.h"
 
 namespace vexmira {
@@ -8,6 +10,10 @@ namespace {
 void Run(const std::function<void()>& action) {
   if (action) action();
 }
+
+// Window messages a hidden window still gets when the screen's scale may have changed.
+constexpr std::uint32_t kDisplayChange = 0x007E;  // WM_DISPLAYCHANGE
+constexpr std::uint32_t kDpiChanged = 0x02E0;     // WM_DPICHANGED
 
 MenuEntry EntryOf(TrayMenuId id, const char* text) { return {static_cast<int>(id), text}; }
 
@@ -37,9 +43,27 @@ Tray::Tray(TrayServices services, TrayWindows windows)
 void Tray::Add(WindowId window) {
   if (window_ != 0 && window_ != window) services_.icons.Delete(window_);
   window_ = window;
+  image_ = WantedImage();
   // A failure (no shell yet) is not reported: the taskbar's arrival adds it.
-  services_.icons.Add(window_, TrayTip());
+  services_.icons.Add(window_, TrayTip(), image_);
 }
+
+TrayIconImage Tray::WantedImage() {
+  return {ReadTaskbarTheme(services_.registry),
+          TrayIconPixels(services_.icons.IconDpi(window_))};
+}
+
+void Tray::ShowWantedImage() {
+  if (window_ == 0) return;
+  const TrayIconImage wanted = WantedImage();
+  // A storm of broadcasts that change nothing costs the shell nothing.
+  if (wanted == image_) return;
+  if (services_.icons.ChangeImage(window_, wanted)) image_ = wanted;
+}
+
+// The theme comes with "ImmersiveColorSet"; a new scale comes with other
+// areas, and asking costs a registry read.
+void Tray::SettingChanged(const std::string&) { ShowWantedImage(); }
 
 void Tray::Delete() {
   if (window_ == 0) return;
@@ -60,9 +84,14 @@ std::optional<std::intptr_t> Tray::Message(std::uint32_t message, std::uintptr_t
   }
   // 0 would be WM_NULL: no re-creation notice can be recognised then.
   if (taskbar_created_ != 0 && message == taskbar_created_) {
-    if (window_ != 0) services_.icons.Add(window_, TrayTip());
+    if (window_ != 0) {
+      image_ = WantedImage();
+      services_.icons.Add(window_, TrayTip(), image_);
+    }
     return 0;
   }
+  // A hidden window gets no WM_DPICHANGED as a rule, but a display change.
+  if (message == kDisplayChange || message == kDpiChanged) ShowWantedImage();
   return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/popup_menu.h"
 #include "platform/program_end.h"
+#include "platform/registry.h"
 #include "platform/report.h"
 #include "platform/shell.h"
 #include "platform/tray_icon.h"
@@ -31,6 +32,8 @@ struct TrayServices {
   PopupMenus& menus;
   Shell& shell;
   ProgramEnd& program_end;
+  // Where the taskbar's theme is read.
+  Registry& registry;
 };
 
 // What the menu and the icon do to the program's windows. An empty one does nothing.
@@ -66,8 +69,14 @@ class Tray {
   // the configuration window. Reported when there is no icon to show it.
   void Warn(const std::string& title, const std::string& text);
 
+  // A setting-change broadcast: the icon shows the glyph for the taskbar's
+  // theme ("ImmersiveColorSet") at the size for its DPI, changed in place
+  // only when either changed. Nothing when there is no icon.
+  void SettingChanged(const std::string& area);
+
   // The icon's notifications and the taskbar's re-creation; an answer means
-  // the message was handled here.
+  // the message was handled here. A display or DPI change re-sizes the icon
+  // and leaves the message to others.
   std::optional<std::intptr_t> Message(std::uint32_t message, std::uintptr_t wparam,
                                        std::intptr_t lparam);
 
@@ -79,6 +88,9 @@ class Tray {
 
  private:
   void Notified(std::uint32_t mouse_message);
+  // The picture the icon should show now.
+  TrayIconImage WantedImage();
+  void ShowWantedImage();
   void Exit();
 
   TrayServices services_;
@@ -86,6 +98,8 @@ class Tray {
   std::uint32_t taskbar_created_;
   // The tray record: the window the icon was added for, kept until it is deleted.
   WindowId window_ = 0;
+  // What the shell was last given to show.
+  TrayIconImage image_;
 };
 
 }  // namespace vexmira

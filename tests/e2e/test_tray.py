@@ -1,6 +1,9 @@
 """The tray icon and its menu in Wine's system tray: the icon appears, a right click
 opens the menu, its entries open the about and support windows and the web pages,
-and Exit ends the program and takes the icon with it."""
+and Exit ends the program and takes the icon with it. The icon's glyph follows the
+taskbar's theme, switched live."""
+import subprocess
+
 from harness import (TOOLS, VEXMIRA_EXE, E2ETestCase, click, find_windows, geometry, is_visible,
                      screen_size, screenshot, send_keys, wait_for_window, wait_until,
                      wait_until_hidden, windows_path)
@@ -11,12 +14,22 @@ SETTINGS_KEY = r"HKCU\Software\VB and VBA Program Settings\vexmira\default"
 # Wine's ShellExecute ignores per-user URL handlers.
 HTTPS_HANDLER_KEY = r"HKLM\Software\Classes\https\shell\open\command"
 MSINFO_KEY = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
+PERSONALIZE_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize"
+BROADCAST_EXE = TOOLS / "broadcast_setting_change.exe"
 
 # The middle of each entry, in pixels from the menu's top-left corner at 96 DPI; the
 # menu opens with that corner at the pointer. Wine's menus take no keys sent by xdotool.
 MENU_ROWS = {"About": 11, "Get Help": 27, "Launch": 52, "Settings": 68, "Support Vexmira": 93,
              "Exit": 118}
 MENU_COLUMN = 27
+
+
+def icon_cell_levels(png, width, height):
+    """The grey levels (0..255) of the first icon's cell of a tray screenshot: the
+    square at its left end, as high as the tray."""
+    levels = subprocess.run(["convert", str(png), "-colorspace", "Gray", "-depth", "8", "gray:-"],
+                            check=True, capture_output=True).stdout
+    return [levels[y * width + x] for y in range(height) for x in range(min(height, width))]
 
 
 class TrayCase(E2ETestCase):
@@ -118,6 +131,37 @@ class TrayTest(TrayCase):
         self.program.wait_exit()
         wait_until(lambda: not is_visible(self.tray) or self._icon_gone(before),
                    "the icon to leave the tray")
+
+    def test_the_icon_follows_the_taskbar_theme(self):
+        """Screenshots of the icon for a dark taskbar (a light glyph), after the switch to a
+        light taskbar (a dark glyph) and back: (mean grey level, number of dark pixels)."""
+        def shown(name, dark_glyph):
+            size = geometry(self.tray)
+
+            def glyph():
+                levels = icon_cell_levels(screenshot(name, self.tray), size.width, size.height)
+                found = (sum(levels) / len(levels), sum(1 for level in levels if level < 80))
+                return found if (found[1] > 0) == dark_glyph else None
+            # The shell redraws the icon a moment after it is changed.
+            return wait_until(glyph, f"the {'dark' if dark_glyph else 'light'} glyph in {name}")
+
+        self.addCleanup(self.prefix.reg_delete, PERSONALIZE_KEY, "SystemUsesLightTheme")
+
+        def switch(light):
+            self.prefix.reg_set(PERSONALIZE_KEY, "SystemUsesLightTheme", str(light), "REG_DWORD")
+            self.prefix.run(BROADCAST_EXE, "ImmersiveColorSet")
+
+        # Wine keeps no taskbar theme: the value is missing, which is the dark taskbar.
+        # Wine's tray is white, so the light glyph leaves no mark on it; that the icon is
+        # there all along, the tray's staying visible shows (it hides once empty).
+        on_dark = shown("tray-icon-dark-taskbar", dark_glyph=False)
+        switch(1)
+        on_light = shown("tray-icon-light-taskbar", dark_glyph=True)
+        switch(0)
+        shown("tray-icon-dark-taskbar-again", dark_glyph=False)
+        self.assertTrue(is_visible(self.tray))
+        self.assertGreater(on_light[1], 20)
+        self.assertGreater(on_dark[0] - on_light[0], 20)
 
     def _icon_gone(self, with_icon):
         return screenshot("tray-after-exit", self.tray).read_bytes() != with_icon.read_bytes()

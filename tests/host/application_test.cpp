@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/application.h"
+#include "app/tray_icon_choice.h"
 #include "fake_platform.h"
 #include "platform/registry_text.h"
 
@@ -223,6 +224,17 @@ TEST_F(ApplicationTest, SettingChangeBroadcastsReachTheirListeners) {
   program_windows.Broadcast("Policy");
   program_windows.Broadcast("");
   EXPECT_EQ(heard, (std::vector<std::string>{"Policy", ""}));
+}
+
+// The taskbar theme's broadcast reaches the tray through the program's window.
+TEST_F(ApplicationTest, TheTrayIconFollowsTheTaskbarThemeBroadcast) {
+  app.Start();
+  const WindowId window = app.window().id();
+  EXPECT_EQ(tray_icons.images[window], (TrayIconImage{TaskbarTheme::Dark, 16}));
+  registry.SetValue(RegistryRoot::CurrentUser, kPersonalizeKey, kSystemUsesLightTheme,
+                    {reg::kDword, {1, 0, 0, 0}});
+  program_windows.Broadcast("ImmersiveColorSet");
+  EXPECT_EQ(tray_icons.images[window], (TrayIconImage{TaskbarTheme::Light, 16}));
 }
 
 constexpr char kPolicies[] = "SOFTWARE\\Policies\\Vexmira";

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "app/tray.h"
+#include "app/tray_icon_choice.h"
 #include "platform/fake/event_log.h"
 #include "platform/fake/fake_program_end.h"
+#include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_reports.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/fake_tray_icons.h"
@@ -48,7 +50,8 @@ struct TrayFixture : ::testing::Test {
   fake::FakeShell shell{&log};
   fake::FakeProgramEnd program_end{&log};
   fake::FakeReports reports;
-  Tray tray{{icons, reports, activation, menus, shell, program_end}, Targets()};
+  fake::FakeRegistry registry;
+  Tray tray{{icons, reports, activation, menus, shell, program_end, registry}, Targets()};
 
   TrayWindows Targets() {
     const auto logs = [this](const char* what) { return [this, what] { log.Add(what); }; };
@@ -191,7 +194,7 @@ TEST_F(TrayFixture, TaskbarCreatedPutsBackOnlyAWantedIcon) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fake::FakeTrayIcons fresh_icons;
-    Tray fresh{{fresh_icons, reports, activation, menus, shell, program_end}, {}};
+    Tray fresh{{fresh_icons, reports, activation, menus, shell, program_end, registry}, {}};
     fresh_icons.shell_running = c.shell_running_at_add;
     if (c.add) fresh.Add(kWindow);
     if (c.deleted) fresh.Delete();
@@ -240,11 +243,138 @@ TEST(TrayWithoutTaskbarMessage, NullMessageIsNotTaskbarCreated) {
   fake::FakeShell shell;
   fake::FakeProgramEnd program_end;
   fake::FakeReports reports;
-  Tray tray{{icons, reports, activation, menus, shell, program_end}, {}};
+  fake::FakeRegistry registry;
+  Tray tray{{icons, reports, activation, menus, shell, program_end, registry}, {}};
   tray.Add(kWindow);
   icons.TaskbarLost();
   EXPECT_EQ(tray.Message(0, 0, 0), std::nullopt);
   EXPECT_TRUE(icons.icons.empty());
+}
+
+}  // namespace
+}  // namespace vexmira
+
+namespace vexmira {
+namespace {
+
+// Windows' record of the taskbar theme; none: the value is missing.
+void SetTaskbarIn(fake::FakeRegistry& registry, std::optional<TaskbarTheme> theme) {
+  registry.AddKey(RegistryRoot::CurrentUser, kPersonalizeKey);
+  if (!theme) return;
+  const std::uint8_t light = *theme == TaskbarTheme::Light ? 1 : 0;
+  registry.SetValue(RegistryRoot::CurrentUser, kPersonalizeKey, kSystemUsesLightTheme,
+                    {reg::kDword, {light, 0, 0, 0}});
+}
+
+// The tray with the taskbar theme and the DPI the icon is drawn at under the test's control.
+struct TrayImageFixture : TrayFixture {
+  void SetTaskbar(std::optional<TaskbarTheme> theme) { SetTaskbarIn(registry, theme); }
+  std::optional<TrayIconImage> Shown() const {
+    const auto found = icons.images.find(kWindow);
+    return found == icons.images.end() ? std::nullopt : std::make_optional(found->second);
+  }
+};
+
+constexpr std::uint32_t kDisplayChange = 0x007E;
+constexpr std::uint32_t kDpiChanged = 0x02E0;
+
+TEST_F(TrayImageFixture, TheIconChosenForEachTaskbarThemeAndDpi) {
+  struct Case {
+    std::optional<TaskbarTheme> setting;  // none: the value is missing
+    int dpi;
+    TrayIconImage expected;
+  };
+  const Case cases[] = {
+      {std::nullopt, 96, {TaskbarTheme::Dark, 16}},
+      {TaskbarTheme::Dark, 96, {TaskbarTheme::Dark, 16}},
+      {TaskbarTheme::Light, 96, {TaskbarTheme::Light, 16}},
+      {TaskbarTheme::Dark, 120, {TaskbarTheme::Dark, 20}},
+      {TaskbarTheme::Light, 144, {TaskbarTheme::Light, 24}},
+      {TaskbarTheme::Dark, 192, {TaskbarTheme::Dark, 32}},
+      {TaskbarTheme::Light, 240, {TaskbarTheme::Light, 40}},
+      {TaskbarTheme::Light, 0, {TaskbarTheme::Light, 16}},  // no DPI to be had
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "dpi " << c.dpi);
+    fake::FakeRegistry fresh_registry;
+    fake::FakeTrayIcons fresh_icons;
+    fresh_icons.dpi = c.dpi;
+    SetTaskbarIn(fresh_registry, c.setting);
+    Tray fresh{{fresh_icons, reports, activation, menus, shell, program_end, fresh_registry}, {}};
+    fresh.Add(kWindow);
+    EXPECT_EQ(fresh_icons.images[kWindow], c.expected);
+  }
+}
+
+TEST_F(TrayImageFixture, ATaskbarThemeBroadcastSwitchesTheIconInPlaceOncePerChange) {
+  SetTaskbar(TaskbarTheme::Dark);
+  tray.Add(kWindow);
+  ASSERT_EQ(Shown(), (TrayIconImage{TaskbarTheme::Dark, 16}));
+
+  SetTaskbar(TaskbarTheme::Light);
+  tray.SettingChanged("ImmersiveColorSet");
+  EXPECT_EQ(Shown(), (TrayIconImage{TaskbarTheme::Light, 16}));
+  EXPECT_EQ(icons.image_changes, 1);
+  EXPECT_EQ(icons.icons.size(), 1u);  // changed, not added again
+
+  // A storm that changes nothing changes nothing; one that flips the theme each time
+  // switches each time.
+  for (int i = 0; i < 200; ++i) tray.SettingChanged("ImmersiveColorSet");
+  EXPECT_EQ(icons.image_changes, 1);
+  for (int i = 0; i < 200; ++i) {
+    SetTaskbar(i % 2 == 0 ? TaskbarTheme::Dark : TaskbarTheme::Light);
+    tray.SettingChanged("ImmersiveColorSet");
+  }
+  EXPECT_EQ(icons.image_changes, 201);
+  EXPECT_EQ(Shown(), (TrayIconImage{TaskbarTheme::Light, 16}));
+  EXPECT_EQ(registry.open_keys, 0);
+}
+
+TEST_F(TrayImageFixture, ADisplayChangeOrTheTaskbarsReturnTakesTheNewDpi) {
+  struct Case {
+    const char* what;
+    std::uint32_t message;
+    std::optional<std::intptr_t> answer;
+  };
+  const Case cases[] = {
+      {"display change", kDisplayChange, std::nullopt},
+      {"DPI change", kDpiChanged, std::nullopt},
+      {"taskbar re-created", fake::FakeTrayIcons::kTaskbarCreated, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    icons.dpi = 96;
+    Added();
+    icons.dpi = 144;
+    if (c.message == fake::FakeTrayIcons::kTaskbarCreated) icons.TaskbarLost();
+    EXPECT_EQ(tray.Message(c.message, 0, 0), c.answer);
+    EXPECT_EQ(Shown(), (TrayIconImage{TaskbarTheme::Dark, 24}));
+    tray.Delete();
+  }
+}
+
+TEST_F(TrayImageFixture, NoIconNoChangeAndAFailedChangeIsTriedAgain) {
+  SetTaskbar(TaskbarTheme::Light);
+  tray.SettingChanged("ImmersiveColorSet");
+  tray.Message(kDisplayChange, 0, 0);
+  EXPECT_TRUE(log.events.empty());
+
+  SetTaskbar(TaskbarTheme::Dark);
+  tray.Add(kWindow);
+  icons.TaskbarLost();  // the shell lost the icon; it cannot be changed
+  SetTaskbar(TaskbarTheme::Light);
+  tray.SettingChanged("ImmersiveColorSet");
+  EXPECT_EQ(icons.image_changes, 0);
+  icons.icons[kWindow] = TrayTip();  // back, as the old picture
+  icons.images[kWindow] = {TaskbarTheme::Dark, 16};
+  tray.SettingChanged("ImmersiveColorSet");
+  EXPECT_EQ(Shown(), (TrayIconImage{TaskbarTheme::Light, 16}));
+
+  tray.Delete();
+  log.events.clear();
+  SetTaskbar(TaskbarTheme::Dark);
+  tray.SettingChanged("ImmersiveColorSet");
+  EXPECT_EQ(log.events, Events{});
 }
 
 }  // namespace

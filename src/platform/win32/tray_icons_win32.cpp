@@ -48,22 +48,46 @@ bool NotifyShell(DWORD message, NOTIFYICONDATAW& data) {
 
 }  // namespace
 
-Win32TrayIcons::Win32TrayIcons(HINSTANCE resources, int icon_resource)
-    : resources_(resources), icon_resource_(icon_resource) {}
+UniqueIcon LoadTrayIcon(HINSTANCE resources, const TrayIconResources& ids,
+                        const TrayIconImage& image) {
+  const int id = image.taskbar == TaskbarTheme::Light ? ids.light_taskbar : ids.dark_taskbar;
+  return UniqueIcon(static_cast<HICON>(LoadImageW(resources, MAKEINTRESOURCEW(id), IMAGE_ICON,
+                                                  image.pixels, image.pixels, LR_DEFAULTCOLOR)));
+}
 
-bool Win32TrayIcons::Add(WindowId window, const std::string& tip) {
-  if (!icon_) {
-    icon_.reset(static_cast<HICON>(LoadImageW(resources_, MAKEINTRESOURCEW(icon_resource_),
-                                              IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                              GetSystemMetrics(SM_CYSMICON), 0)));
-  }
+Win32TrayIcons::Win32TrayIcons(HINSTANCE resources, TrayIconResources ids)
+    : resources_(resources), ids_(ids) {}
+
+bool Win32TrayIcons::Add(WindowId window, const std::string& tip, const TrayIconImage& image) {
+  UniqueIcon icon = LoadTrayIcon(resources_, ids_, image);
   NOTIFYICONDATAW data = RecordFor(window);
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   data.uCallbackMessage = kTrayCallbackMessage;
-  data.hIcon = icon_.get();
+  data.hIcon = icon.get();
   // The tip field holds 127 characters and the zero; a longer tip is cut.
   CopyInto(data.szTip, tip);
-  return NotifyShell(NIM_ADD, data);
+  const bool added = NotifyShell(NIM_ADD, data);
+  icon_ = std::move(icon);
+  return added;
+}
+
+bool Win32TrayIcons::ChangeImage(WindowId window, const TrayIconImage& image) {
+  UniqueIcon icon = LoadTrayIcon(resources_, ids_, image);
+  if (!icon) return false;
+  NOTIFYICONDATAW data = RecordFor(window);
+  data.uFlags = NIF_ICON;
+  data.hIcon = icon.get();
+  if (!NotifyShell(NIM_MODIFY, data)) return false;
+  icon_ = std::move(icon);
+  return true;
+}
+
+// The notification area is part of the taskbar, so the taskbar's DPI is the
+// icon's; without a taskbar, the window's own.
+int Win32TrayIcons::IconDpi(WindowId window) {
+  const HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+  const UINT dpi = GetDpiForWindow(taskbar != nullptr ? taskbar : reinterpret_cast<HWND>(window));
+  return dpi != 0 ? static_cast<int>(dpi) : static_cast<int>(GetDpiForSystem());
 }
 
 bool Win32TrayIcons::Delete(WindowId window) {
