@@ -27,7 +27,8 @@ Application::Application(PlatformServices& platform)
                 OpenWebLink(shell, WebLink::Donation, owner);
               },
               [this](const std::string& browser) {
-                const BrowserWarning warning = BrowserNotStartedWarning(browser);
+                const BrowserWarning warning =
+                    BrowserNotStartedWarning(browser, policies_.values.browser.has_value());
                 tray_.Warn(warning.title, warning.text);
               }),
       engines_services_{settings_,

@@ -22,8 +22,12 @@ std::string ShortenedPath(const std::string& path) {
 
 }  // namespace
 
-BrowserWarning BrowserNotStartedWarning(const std::string& browser) {
+BrowserWarning BrowserNotStartedWarning(const std::string& browser, bool set_by_organisation) {
   constexpr char kClipboard[] = " The addresses are on the clipboard.";
+  if (set_by_organisation)
+    return {"Browser not started", "The browser \"" + ShortenedPath(browser) +
+                                       "\", set by your organisation, could not be started." +
+                                       kClipboard};
   if (browser.empty())
     return {"Browser not started",
             std::string("No browser is chosen.") + kClipboard + " Click here to choose one."};

@@ -11,7 +11,10 @@ struct BrowserWarning {
 };
 
 // Names the browser's path, shortened from the front when the balloon could not
-// hold it, and says that the addresses are on the clipboard anyway.
-BrowserWarning BrowserNotStartedWarning(const std::string& browser);
+// hold it, and says that the addresses are on the clipboard anyway. A browser
+// the organisation set is said to be theirs, and the user is not asked to choose
+// another, which they cannot.
+BrowserWarning BrowserNotStartedWarning(const std::string& browser,
+                                        bool set_by_organisation = false);
 
 }  // namespace vexmira

@@ -11,6 +11,7 @@
 #include "app/instance_start.h"
 #include "app/log_choice.h"
 #include "app/program_commands.h"
+#include "app/user_copy_start.h"
 #include "info/program_version.h"
 #include "platform/win32/clipboard_win32.h"
 #include "platform/win32/clock_win32.h"
@@ -58,6 +59,32 @@ std::vector<std::string> ProgramArguments() {
   return arguments;
 }
 
+// Set in the environment of a copy that the machine-wide one started in its place.
+constexpr wchar_t kHandedOverVariable[] = L"VEXMIRA_STARTED_BY_MACHINE_COPY";
+
+// True when the start went to the user's own copy instead (see UserCopyToStart).
+// A copy started so never hands on again, whatever its path turns out to be.
+bool StartedUserCopyInstead(const vexmira::CommandLine& line, vexmira::Reports& reports) {
+  using namespace vexmira::win32;
+  if (GetEnvironmentVariableW(kHandedOverVariable, nullptr, 0) != 0) {
+    SetEnvironmentVariableW(kHandedOverVariable, nullptr);  // the browsers need not see it
+    return false;
+  }
+  Win32Registry registry;
+  Win32Module module;
+  Win32EnvironmentStrings environment;
+  Win32Launcher launcher;
+  const auto command = vexmira::UserCopyCommand(line, module.ExecutablePath(),
+                                                Narrow(GetCommandLineW()), registry, environment,
+                                                launcher);
+  if (!command) return false;
+  SetEnvironmentVariableW(kHandedOverVariable, L"1");
+  if (launcher.Start(*command, vexmira::ShowCommand::ShowNormal)) return true;
+  SetEnvironmentVariableW(kHandedOverVariable, nullptr);
+  reports.Report("start", "the user's own copy did not start (" + *command + "); this one runs");
+  return false;
+}
+
 }  // namespace
 
 #if defined(__GLIBCXX__)
@@ -80,10 +107,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   Win32Reports reports;
   const std::vector<std::string> arguments = ProgramArguments();
   Win32MessageBoxes message_boxes;
+  const CommandLine line = ParseCommandLine(arguments);
+  // The user's own copy, when they have one, runs for them instead of the machine's.
+  if (StartedUserCopyInstead(line, reports)) return kExitDone;
   // One copy per user session: a later start hands its command over and ends here.
   Win32SessionInstance session(reports);
-  const StartChoice start =
-      ChooseStart(ParseCommandLine(arguments), session, message_boxes, reports);
+  const StartChoice start = ChooseStart(line, session, message_boxes, reports);
   if (!start.run_here) return start.exit_code;
 
   // The shell starts COM on this thread when it first needs it. (The process

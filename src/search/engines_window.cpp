@@ -39,6 +39,15 @@ std::string OrgEngineListEntry(const UserEngine& engine) {
   return EngineListEntry(engine) + kOrgEngineMark;
 }
 
+std::string UserEngineListEntry(const UserEngine& engine, const std::vector<UserEngine>& org_engines) {
+  if (!engine.keyword.empty())
+    for (const UserEngine& org : org_engines)
+      if (SameKeyword(engine.keyword, org.keyword))
+        return engine.name + "  (!" + engine.keyword + " is taken by your organisation's " +
+               org.name + ")  -  " + engine.url_template;
+  return EngineListEntry(engine);
+}
+
 EnginesWindow::EnginesWindow(FormBackend& forms, EnginesServices& services)
     : services_(services), form_(EnginesWindowSpec(), forms), edit_(forms) {
   form_.OnDeclare([this] { return Declaration(); });
@@ -95,7 +104,8 @@ bool EnginesWindow::IsUserEntry(int selected) const {
 
 void EnginesWindow::ShowList(int selected) {
   form_.ClearEntries(C::List);
-  for (const UserEngine& engine : engines_) form_.AddEntry(C::List, EngineListEntry(engine));
+  for (const UserEngine& engine : engines_)
+    form_.AddEntry(C::List, UserEngineListEntry(engine, org_engines_));
   for (const UserEngine& engine : org_engines_) form_.AddEntry(C::List, OrgEngineListEntry(engine));
   // A step on the user's engines leaves the selection among them.
   const int users = static_cast<int>(engines_.size());
@@ -156,11 +166,13 @@ void EnginesWindow::EditClick() {
   });
 }
 
-// An organisation's engine keeps its keyword: a user's engine cannot take it.
+// An organisation's engine keeps its keyword: a user's engine cannot take it. One
+// that already had it may keep it through an edit, for when the policy goes.
 std::optional<std::string> EnginesWindow::Fits(const UserEngine& engine,
                                                std::optional<std::size_t> replacing) const {
   if (auto problem = FitsEngineList(engine, engines_, replacing)) return problem;
   if (engine.keyword.empty()) return std::nullopt;
+  if (replacing && SameKeyword(engine.keyword, engines_[*replacing].keyword)) return std::nullopt;
   if (const auto owner = KeywordOwner(engine.keyword, org_engines_))
     return "the keyword !" + engine.keyword + " is already used by " + *owner +
            ", set by your organisation";

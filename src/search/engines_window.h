@@ -105,6 +105,9 @@ class EnginesWindow {
 
 // The list box's line for an engine.
 std::string EngineListEntry(const UserEngine& engine);
+// The list box's line for a user's engine: as EngineListEntry, unless one of the
+// organisation's engines has its keyword, which it then does not answer; the line says so.
+std::string UserEngineListEntry(const UserEngine& engine, const std::vector<UserEngine>& org_engines);
 // The list box's line for an engine the organisation set.
 std::string OrgEngineListEntry(const UserEngine& engine);
 

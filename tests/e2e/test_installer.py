@@ -5,6 +5,7 @@ for every user of the machine (/ALLUSERS), and both installs side by side."""
 import os
 import shutil
 import signal
+from pathlib import Path
 
 from harness import (WaitTimeout, click, find_windows, geometry, wait_for_window, wait_until,
                      windows_path)
@@ -12,6 +13,7 @@ from release_files import (ELEVATION_REQUIRED, MACHINE_UNINSTALL_KEY, RUN_KEYS, 
                            UNINSTALL_KEY, artefact, build_setup, drive_c_path, exit_code_batch,
                            install_folder, machine_folder, machine_shortcut, printed_exit_code,
                            shortcut, split_command, user_folder, version, version_field)
+from test_hardening import live_processes_of
 from vexmira_app import RECORDER_EXE, SEARCH_CAPTION, SETTINGS, VexmiraTestCase
 
 GOOGLE = "https://www.google.com/search?q="
@@ -289,6 +291,29 @@ class InstallerTest(VexmiraTestCase):
                 self.assert_nothing_installed()
                 self.assert_nothing_installed_for_every_user()
                 self.assertIsNone(self.prefix.reg_query(USER_RUN_KEY, RUN_VALUE))
+
+    def running_copies(self):
+        """The command lines of the prefix's running Vexmira processes."""
+        return [Path(f"/proc/{pid}/cmdline").read_bytes().split(b"\0")[0].decode()
+                for pid in live_processes_of(self.prefix, "vexmira.exe")]
+
+    def test_with_both_installed_the_machines_copy_gives_way_to_the_users_own(self):
+        self.assertEqual(self.install(), 0)
+        self.assertEqual(self.install("/ALLUSERS", "/AUTOSTART"), 0)
+        # What Windows runs at sign-in: the machine's Run value as it stands.
+        sign_in = split_command(self.prefix.reg_query(MACHINE_RUN_KEY, RUN_VALUE))
+        self.assertEqual(sign_in, [self.on_c(self.machine_exe)])
+        log, env = self.recorder_log()
+        self.assertEqual(self.start(*sign_in, env=env).wait_exit(), 0)
+        wait_until(lambda: find_windows(TRAY_TITLE, visible_only=True), "the tray icon")
+        users = self.on_c(self.exe).lower()
+        self.assertEqual([line.lower() for line in self.running_copies()], [users])
+
+        # A later start of the machine's copy, with its arguments, reaches the user's running one.
+        later = self.start(self.machine_exe, "--search", "whose copy", env=env)
+        self.assertEqual(later.wait_exit(), 0)
+        self.assertEqual(log.wait_for(1)[0]["argv"][1:], [GOOGLE + "whose copy"])
+        self.assertEqual([line.lower() for line in self.running_copies()], [users])
 
     def test_every_user_without_administrator_rights_is_refused_and_nothing_changes(self):
         # Wine takes everyone for an administrator, so this setup is told it runs for one who is not.

@@ -426,6 +426,31 @@ TEST_F(ApplicationTest, ABrowserThatDidNotStartIsToldInABalloonWhoseClickOpensTh
   EXPECT_TRUE(app.configuration().form().visible());
 }
 
+// The organisation's browser gone: said as a missing browser is, and the user's own
+// browser neither started in its place nor changed.
+TEST_F(ApplicationTest, AnOrganisationsBrowserThatIsMissingIsToldAndTheUsersStays) {
+  const std::string settings = "Software\\VB and VBA Program Settings\\vexmira\\default";
+  registry.SetString(RegistryRoot::CurrentUser, settings, "configured", "true");
+  registry.SetString(RegistryRoot::CurrentUser, settings, "browser", "C:\\Mine\\web.exe");
+  registry.SetString(RegistryRoot::LocalMachine, kPolicies, "Browser", "C:\\Org\\gone.exe");
+  app.Start();
+  ASSERT_TRUE(Press(kCtrlAlt, 'S'));
+  shell.succeed = false;
+  forms.Window("Vexmira search form").Click(SearchControl::Go);
+
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0].file, "C:\\Org\\gone.exe");
+  ASSERT_EQ(tray_icons.balloons.size(), 1u);
+  EXPECT_EQ(tray_icons.balloons[0].title, "Browser not started");
+  EXPECT_EQ(tray_icons.balloons[0].text,
+            "The browser \"C:\\Org\\gone.exe\", set by your organisation, could not be "
+            "started. The addresses are on the clipboard.");
+  EXPECT_EQ(registry.StringAt(RegistryRoot::CurrentUser, settings, "browser"), "C:\\Mine\\web.exe");
+  EXPECT_EQ(reports.lines, std::vector<std::string>{
+                               "search: the browser \"C:\\Org\\gone.exe\" did not start"});
+  reports.lines.clear();
+}
+
 // The configuration window as the user meets it at the first start.
 class FirstStartTest : public ApplicationTest {
  protected:

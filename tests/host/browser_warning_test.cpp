@@ -13,6 +13,7 @@ TEST(BrowserNotStartedWarning, NamesThePathAndFitsTheBalloon) {
     const char* what;
     std::string browser;
     std::string text;
+    bool set_by_organisation = false;
   };
   // 140 bytes of the path are kept, the three dots among them.
   const std::string long_folder = "C:\\" + std::string(200, 'd') + "\\";
@@ -26,9 +27,19 @@ TEST(BrowserNotStartedWarning, NamesThePathAndFitsTheBalloon) {
        long_folder + "web.exe",
        "The browser \"..." + std::string(129, 'd') + "\\web.exe\" could not be started. The "
        "addresses are on the clipboard. Click here to choose another."},
+      {"the organisation's",
+       "C:\\Org\\web.exe",
+       "The browser \"C:\\Org\\web.exe\", set by your organisation, could not be started. The "
+       "addresses are on the clipboard.",
+       true},
+      {"the organisation's, long",
+       long_folder + "web.exe",
+       "The browser \"..." + std::string(129, 'd') + "\\web.exe\", set by your organisation, could "
+       "not be started. The addresses are on the clipboard.",
+       true},
   };
   for (const Case& c : cases) {
-    const BrowserWarning warning = BrowserNotStartedWarning(c.browser);
+    const BrowserWarning warning = BrowserNotStartedWarning(c.browser, c.set_by_organisation);
     EXPECT_EQ(warning.title, "Browser not started") << c.what;
     EXPECT_EQ(warning.text, c.text) << c.what;
     EXPECT_LT(warning.text.size(), 256u) << c.what;

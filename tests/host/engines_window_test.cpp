@@ -536,6 +536,37 @@ TEST_F(OrgEnginesFixture, AUsersEngineCannotTakeAnOrganisationsKeyword) {
   EXPECT_EQ(Stored(), kThree);
 }
 
+// While the policy holds, the organisation's engine answers the keyword; the user's
+// engine keeps it in the store (and through an edit) for when the policy goes.
+TEST_F(OrgEnginesFixture, AUsersEngineWhoseKeywordTheOrganisationTookSaysSo) {
+  std::vector<UserEngine> mine = kThree;
+  mine.push_back({"Mine", "https://mine.example/?q={q}", "INTRA"});
+  Seed(mine);
+  Open(3);
+  EXPECT_EQ(shown().Shown(C::List).entries[3],
+            "Mine  (!INTRA is taken by your organisation's Intranet)  -  https://mine.example/?q={q}");
+  EXPECT_EQ(shown().Shown(C::List).entries[0], EngineListEntry(kThree[0]));
+
+  shown().Click(C::Edit);
+  Fill("Mine", "https://mine.example/find?q={q}", "Intra");
+  EXPECT_FALSE(window.edit_window().form().visible()) << window.edit_window().form().Text(E::Problem);
+  mine[3] = {"Mine", "https://mine.example/find?q={q}", "Intra"};
+  EXPECT_EQ(Stored(), mine);
+  // Another of the user's engines still cannot take it.
+  shown().Select(C::List, 0);
+  shown().Click(C::Edit);
+  Fill("Wiki", kThree[0].url_template, "intra");
+  EXPECT_EQ(window.edit_window().form().Text(E::Problem),
+            "The keyword !intra is already used by Mine.");
+  window.edit_window().form().Unload();
+
+  policies = ActivePolicies{};
+  window.PoliciesChanged();
+  window.form().Unload();
+  Open();
+  EXPECT_EQ(shown().Shown(C::List).entries[3], EngineListEntry(mine[3]));
+}
+
 // The user's engines are kept in the store, untouched, for when the policy goes.
 TEST_F(OrgEnginesFixture, WithoutUserEnginesOnlyTheOrganisationsAreShownAndNothingIsAdded) {
   Set(false);
