@@ -38,8 +38,9 @@ def main():
     while True:
         event = screen_display.next_event()
         if event.type == X.MapRequest:
-            set_state(event.window, NORMAL)
+            # Mapped before marked: once Wine reads Normal it may unmap the window again.
             event.window.map(onerror=error.CatchError(error.BadWindow))
+            set_state(event.window, NORMAL)
         elif event.type == X.UnmapNotify and event.event == root:
             set_state(event.window, WITHDRAWN)
         elif event.type == X.ConfigureRequest:
@@ -55,6 +56,7 @@ def main():
                                    **values)
         elif event.type == X.CirculateRequest:
             event.window.circulate(event.place, onerror=error.CatchError(error.BadWindow))
+        screen_display.flush()
 
 
 if __name__ == "__main__":

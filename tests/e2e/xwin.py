@@ -234,19 +234,19 @@ def send_keys(window, *combos):
     """Sends key combinations such as "ctrl+alt+s" or "Return" to a Wine X window, once
     the program with the keyboard has taken in any change of focus.
 
-    A key may close its window, which is then gone before the key's release. xdotool
-    presses a key of the window with the X focus on the X server itself, so a release
-    that failed would leave the key down for the server to repeat into every window
-    after: the release then goes to the server directly."""
+    To the window with the X focus the keys go as the server's own key presses, press
+    and release in one go: a key may close or hide its window, and a release sent
+    after it as an event to that window would leave the server's key down, for it to
+    repeat into every window after. To another window they go as events; a key that
+    closes it leaves no window for its release, which is no failure."""
     _settle_keyboard(window)
-    for combo in combos:
-        _run("xdotool", "keydown", "--window", window, combo)
-        released = _run("xdotool", "keyup", "--window", window, combo, check=False)
-        if released.returncode:
-            _run("xdotool", "keyup", combo)
-            if _exists(window):
-                raise RuntimeError(f"xdotool keyup --window {window} {combo} failed: "
-                                   f"{released.stderr.strip()}")
+    if _focused_window() == int(window):
+        _run("xdotool", "key", *combos)
+        return
+    done = _run("xdotool", "key", "--window", window, *combos, check=False)
+    if done.returncode and _exists(window):
+        raise RuntimeError(f"xdotool key --window {window} {' '.join(combos)} failed: "
+                           f"{done.stderr.strip()}")
 
 
 def _exists(window):
