@@ -20,6 +20,8 @@ int FontHeightPixels(double points, int dpi) {
   return -static_cast<int>(std::lround(points * dpi / 72.0));
 }
 
+int CheckMarkWidth(int dpi) { return TwipsToPixels(255, dpi); }
+
 namespace {
 
 bool BandsOverlap(const TwipRect& a, const TwipRect& b) {

@@ -19,6 +19,8 @@ int TwipsToPixels(int twips, int dpi);
 PixelRect ToPixels(const TwipRect& rect, int dpi);
 // Character height of a font at the DPI, as a negative LOGFONT height.
 int FontHeightPixels(double points, int dpi);
+// How far right of a check box's left edge its text begins: the mark and the gap after it.
+int CheckMarkWidth(int dpi);
 
 // The rectangles the controls are given. A check box whose rectangle reaches
 // into a check box that begins further right on the same band ends where that

@@ -1,14 +1,16 @@
 """What the e2e tests use: a fresh Wine prefix per test class, the programs under
 test, a Wine window to send hotkeys to, and the helpers of the modules beside it."""
+import json
 import unittest
 
+import look
 from recorder_log import ENV_VAR as RECORDER_ENV_VAR, RecorderLog
 from waiting import DEFAULT_TIMEOUT, WaitTimeout, wait_until
 from wine import ROOT, Program, WinePrefix, windows_path
-from xwin import (Geometry, click, clipboard_text, find_windows, focus, geometry, is_visible,
+from xwin import (SCREENSHOTS, Geometry, capture_painted, click, clipboard_text, find_windows, focus, geometry, is_visible,
                   give_keyboard_to_pointer, key_down, key_up, png_size, screen_size, screenshot,
                   send_keys, send_keys_to_focus, settle, type_text, wait_for_window,
-                  wait_until_hidden, window_name, windows_of_class)
+                  save_png, wait_until_hidden, window_name, windows_of_class)
 
 WIN_BUILD = ROOT / "build" / "win"
 VEXMIRA_EXE = ROOT / "dist" / "vexmira.exe"
@@ -16,9 +18,10 @@ BASELINE_EXE = WIN_BUILD / "bench" / "baseline.exe"
 TOOLS = WIN_BUILD / "tools"
 KEY_SINK_EXE = TOOLS / "keysink.exe"
 KEY_SINK_TITLE = "e2e key sink"
+CONTROLS_PROBE_EXE = TOOLS / "controls_probe.exe"
 
 __all__ = [
-    "BASELINE_EXE", "DEFAULT_TIMEOUT", "E2ETestCase", "Geometry", "KEY_SINK_EXE", "Program",
+    "BASELINE_EXE", "CONTROLS_PROBE_EXE", "DEFAULT_TIMEOUT", "E2ETestCase", "Geometry", "KEY_SINK_EXE", "Program",
     "RECORDER_ENV_VAR", "ROOT", "RecorderLog", "TOOLS", "VEXMIRA_EXE", "WaitTimeout",
     "WinePrefix", "click", "clipboard_text", "find_windows", "focus", "geometry", "is_visible",
     "give_keyboard_to_pointer", "key_down", "key_up", "png_size", "screen_size", "screenshot",
@@ -60,6 +63,22 @@ class E2ETestCase(unittest.TestCase):
             program = cls.prefix.start(KEY_SINK_EXE)
             cls._key_sink = wait_for_window(KEY_SINK_TITLE, pid=program.pid)
         return cls._key_sink
+
+    def check_look(self, name, window, touching=()):
+        """Saves build/screenshots/<name>.png of the window once it is painted and fails
+        when a control that shows text or a picture is one colour in it, or a text runs
+        into another control (see look.py). `touching`: pairs of texts the design lets
+        overlap. Texts are measured in the forms' font."""
+        image = capture_painted(window)
+        SCREENSHOTS.mkdir(parents=True, exist_ok=True)
+        path = SCREENSHOTS / f"{name}.png"
+        save_png(image, path)
+        out = self.prefix.logs / f"{name}-controls.jsonl"
+        self.prefix.run(CONTROLS_PROBE_EXE, window_name(window), windows_path(out),
+                        "MS Sans Serif", "8.25", self.prefix.dpi())
+        controls = [json.loads(line) for line in out.read_text(encoding="utf-8").splitlines()]
+        self.assertEqual(look.problems(image, controls, touching), [], f"look of {path}")
+        return path
 
     def press(self, *combos):
         """Presses key combinations ("ctrl+alt+s", "alt+i") as system-wide input."""

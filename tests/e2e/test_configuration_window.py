@@ -52,7 +52,11 @@ class FirstStart(ConfigurationWindowCase):
         window = self.open_window()
         size = geometry(window)
         self.assertEqual((size.width, size.height), (self.px(8580), self.px(7845)))
-        screenshot(f"configuration-window-{self.dpi}dpi", window)
+        # Each letter box lies over the S of its sentence, which it replaces.
+        self.check_look(f"configuration-window-{self.dpi}dpi", window, touching=[
+            ("S", "Press Ctrl+Alt+S to launch browser search window"),
+            ("E", "Press Ctrl+Alt+S to kill browser"),
+            ("H", "Press Ctrl+Alt+F to search the selected text")])
 
 
 class FirstStartAt144Dpi(FirstStart):

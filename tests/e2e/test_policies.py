@@ -155,7 +155,10 @@ class PolicyConfigurationLook(PolicyCase):
                 self.prefix.reg_delete(SETTINGS + r"\default", "configured")
                 program, _ = self.start_vexmira()
                 window = wait_for_window("Vexmira configuration", pid=program.pid)
-                screenshot(f"configuration-window-policies-{dpi}dpi", window)
+                self.check_look(f"configuration-window-policies-{dpi}dpi", window, touching=[
+                    ("S", "Press Ctrl+Alt+S to launch browser search window"),
+                    ("E", "Press Ctrl+Alt+S to kill browser"),
+                    ("H", "Press Ctrl+Alt+F to search the selected text")])
                 by_text = {c["text"]: c for c in self.controls()}
                 self.assertFalse(by_text[r"C:\Org\browser.exe"]["enabled"])
                 self.assertFalse(by_text["Load with windows"]["enabled"])

@@ -2,8 +2,7 @@
 the usage counter and the remembered choices."""
 import unittest
 
-from harness import (TOOLS, clipboard_text, geometry, screenshot, send_keys, wait_until,
-                     wait_until_hidden)
+from harness import TOOLS, clipboard_text, geometry, send_keys, wait_until, wait_until_hidden
 from vexmira_app import SETTINGS, VexmiraTestCase
 
 GOOGLE = "https://www.google.com/search?q="
@@ -95,13 +94,14 @@ class RememberTest(VexmiraTestCase):
 
 
 class SearchWindowLookTest(VexmiraTestCase):
-    """Screenshots for people to look at; the client area must scale with the DPI."""
+    """Screenshots for people to look at, checked for unpainted controls and texts that run
+    into others; the client area must scale with the DPI."""
 
     def check_at(self, dpi):
         self.prefix.set_dpi(dpi)
         program, _ = self.start_vexmira()
         window = self.open_search_window(program)
-        screenshot(f"search-window-{dpi}", window)
+        self.check_look(f"search-window-{dpi}", window)
         size = geometry(window)
         # 535 x 258 pixels at 96 DPI; the X window may add Wine's own frame.
         self.assertGreaterEqual(size.width, 535 * dpi // 96)
@@ -112,6 +112,9 @@ class SearchWindowLookTest(VexmiraTestCase):
 
     def test_144_dpi(self):
         self.check_at(144)
+
+    def test_192_dpi(self):
+        self.check_at(192)
 
 
 if __name__ == "__main__":

@@ -83,7 +83,7 @@ class TrayTest(TrayCase):
         screenshot("tray-menu", region=self._menu_and_icon(menu))
         self.choose("About", menu)
         about = wait_for_window("About Vexmira", pid=self.program.pid)
-        screenshot("about-window", about)
+        self.check_look("about-window", about)
 
         self.choose("About")  # the same window again, not a second one
         wait_until(lambda: len(find_windows("About Vexmira", True, self.program.pid)) == 1,
@@ -100,7 +100,7 @@ class TrayTest(TrayCase):
 
         self.choose("Support Vexmira")
         support = wait_for_window("Support us", pid=self.program.pid)
-        screenshot("support-window", support)
+        self.check_look("support-window", support)
         size = geometry(support)
         click(support, size.width * 5900 // 7725, size.height * 2800 // 4275)  # "Click here"
         self.assertEqual(self.opened_addresses(2)[1], ["https://www.vexmira.com/support-us"])

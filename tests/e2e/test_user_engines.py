@@ -114,8 +114,7 @@ class GrownSearchWindowLookTest(UserEnginesCase):
         self.seed_engines(SEEDED)
         program, _ = self.start_vexmira()
         window = self.open_search_window(program)
-        time.sleep(1)  # a busy machine paints late; the picture is for people to look at
-        screenshot(f"search-window-7-engines-{dpi}", window)
+        self.check_look(f"search-window-7-engines-{dpi}", window)
         size = geometry(window)
         # The plain window's 3870 twips and two rows of 360; Wine may add its own frame.
         self.assertGreaterEqual(size.height, px(3870 + 720, dpi))
@@ -183,15 +182,13 @@ class EnginesWindowLookTest(EnginesWindowCase):
     def test_shows_the_list_at_its_size(self):
         self.seed_engines(SEEDED[:3])
         window = self.open_engines_window()
-        time.sleep(1)
-        screenshot(f"engines-window-{self.dpi}", window)
+        self.check_look(f"engines-window-{self.dpi}", window)
         size = geometry(window)
         self.assertEqual((size.width, size.height), (px(7320, self.dpi), px(4560, self.dpi)))
 
         send_keys(window, "alt+e")  # Edit... the selected first engine
         edit = wait_for_window(EDIT_CAPTION)
-        time.sleep(1)
-        screenshot(f"engine-edit-window-{self.dpi}", edit)
+        self.check_look(f"engine-edit-window-{self.dpi}", edit)
         size = geometry(edit)
         self.assertEqual((size.width, size.height), (px(7320, self.dpi), px(4260, self.dpi)))
 

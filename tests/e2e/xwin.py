@@ -284,13 +284,53 @@ def click(window, x, y, button=1):
     _run("xdotool", "mousemove", "--window", window, "--sync", x, y, "click", button)
 
 
+def capture(window):
+    """The window's pixels now, as look.Image (RGB, 8 bits a channel)."""
+    from look import Image
+    size = geometry(window)
+    done = subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"],
+                          capture_output=True)
+    if done.returncode or len(done.stdout) != size.width * size.height * 3:
+        return None  # gone or resized meanwhile
+    return Image(size.width, size.height, done.stdout)
+
+
+def capture_painted(window, timeout=DEFAULT_TIMEOUT):
+    """The window's pixels once it is shown and painted: its program has handled the X
+    events sent so far, and two captures a moment apart are the same. A window just
+    shown is black until its program paints it."""
+    last = [None]
+
+    def same_twice():
+        if not is_visible(window):
+            return None
+        settle(window)
+        now = capture(window)
+        same = now is not None and now == last[0]
+        last[0] = now
+        return now if same else None
+
+    return wait_until(same_twice, f"window {window} to be painted", timeout, interval=0.1)
+
+
+def save_png(image, path):
+    _run_input(["convert", "-size", f"{image.width}x{image.height}", "-depth", "8", "rgb:-",
+                f"png:{path}"], image.rgb)
+
+
+def _run_input(command, data):
+    done = subprocess.run(command, input=data, capture_output=True)
+    if done.returncode:
+        raise RuntimeError(f"{command[0]} failed: {done.stderr.decode(errors='replace').strip()}")
+
+
 def screenshot(name, window=None, region=None):
-    """Saves build/screenshots/<name>.png of a window, of a Geometry region of the screen,
-    or of the whole screen, and returns its path."""
+    """Saves build/screenshots/<name>.png of a window (once it is painted), of a Geometry
+    region of the screen, or of the whole screen, and returns its path."""
     SCREENSHOTS.mkdir(parents=True, exist_ok=True)
     path = SCREENSHOTS / f"{name}.png"
     if window is not None:
-        _run("import", "-window", window, path)
+        save_png(capture_painted(window), path)
     elif region is not None:
         crop = f"{region.width}x{region.height}+{region.x}+{region.y}"
         _run("import", "-window", "root", "-crop", crop, "+repage", path)

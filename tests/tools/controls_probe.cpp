@@ -1,11 +1,17 @@
 // Writes what another program's window shows, for the e2e tests to read:
-//   controls_probe.exe <window caption> <output file>
+//   controls_probe.exe <window caption> <output file> [<font face> <points> <dpi>]
 // One JSON object per child control, in the window's Z order (top first):
-//   {"class": "...", "text": "...", "enabled": true, "checked": 0, "entries": [...]}
-// "checked" for buttons (check boxes), "entries" for list boxes only.
+//   {"class": "...", "text": "...", "enabled": true, "rect": [l, t, r, b], "checked": 0,
+//    "entries": [...], "picture": true, "text_rect": [l, t, r, b]}
+// "rect" in the window's client area; "checked" for buttons (check boxes),
+// "entries" for list boxes only, "picture" for a picture the program draws. With a font, "text_rect" for labels and check
+// boxes: where their text goes, measured in that font as they draw it (another
+// program's font handle cannot be read, so the caller names the one it uses).
 // Exit code 0: written; 1: no such window or the file could not be written; 2: bad arguments.
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,12 +32,60 @@ std::wstring TextOf(HWND control) {
   return text;
 }
 
-std::string Describe(HWND control) {
+struct Font {
+  HFONT handle = nullptr;
+  int check_mark = 0;
+};
+
+std::string RectText(const RECT& rect) {
+  return "[" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " +
+         std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + "]";
+}
+
+// As the tests/win text fit test measures: a label's lines as it breaks them, a
+// check box's one line after its mark; a blank at a line's end paints nothing.
+std::string TextRect(HWND control, const std::wstring& class_name, const RECT& rect, const Font& font) {
+  const LONG style = GetWindowLongW(control, GWL_STYLE);
+  const bool label = lstrcmpiW(class_name.c_str(), L"Static") == 0 && (style & SS_TYPEMASK) != SS_OWNERDRAW;
+  const LONG type = style & BS_TYPEMASK;
+  const bool check_box = lstrcmpiW(class_name.c_str(), L"Button") == 0 &&
+                         (type == BS_3STATE || type == BS_CHECKBOX || type == BS_AUTOCHECKBOX);
+  std::wstring text = TextOf(control);
+  if (font.handle == nullptr || (!label && !check_box) || text.empty()) return "";
+  const bool wraps = label && (style & SS_TYPEMASK) == SS_LEFT;
+  if (!wraps)
+    while (!text.empty() && text.back() == L' ') text.pop_back();
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, font.handle);
+  RECT needed{0, 0, rect.right - rect.left, 0};
+  const UINT prefix = label && (style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0;
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+            DT_CALCRECT | DT_EXPANDTABS | prefix | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  RECT drawn{rect.left, rect.top, rect.left + needed.right, rect.top + needed.bottom};
+  if (check_box) {
+    const int top = rect.top + (rect.bottom - rect.top - needed.bottom) / 2;
+    drawn = {rect.left, top, rect.left + font.check_mark + needed.right, top + needed.bottom};
+  }
+  if ((style & SS_ENDELLIPSIS) != 0 && label) drawn.right = std::min(drawn.right, rect.right);
+  return ", \"text_rect\": " + RectText(drawn);
+}
+
+std::string Describe(HWND control, const Font& font) {
   wchar_t class_name[64] = {};
   GetClassNameW(control, class_name, 64);
   const std::wstring kind = class_name;
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
   std::string line = "{\"class\": " + JsonString(kind) + ", \"text\": " + JsonString(TextOf(control)) +
-                     ", \"enabled\": " + (IsWindowEnabled(control) ? "true" : "false");
+                     ", \"enabled\": " + (IsWindowEnabled(control) ? "true" : "false") +
+                     ", \"visible\": " + (IsWindowVisible(control) ? "true" : "false") +
+                     ", \"rect\": " + RectText(rect) + TextRect(control, kind, rect, font);
+  if (lstrcmpiW(class_name, L"Static") == 0 &&
+      (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW)
+    line += ", \"picture\": true";
   if (lstrcmpiW(class_name, L"Button") == 0)
     line += ", \"checked\": " + std::to_string(SendMessageW(control, BM_GETCHECK, 0, 0));
   if (lstrcmpiW(class_name, L"ListBox") == 0) {
@@ -52,14 +106,28 @@ std::string Describe(HWND control) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) return 2;
+  if (argc != 3 && argc != 6) return 2;
   const HWND window = FindWindowW(nullptr, argv[1]);
   if (window == nullptr) return 1;
+  Font font;
+  if (argc == 6) {
+    // As the program makes its fonts for the window's DPI (platform/form_layout); this
+    // program is not DPI-aware, so the caller says which it is.
+    const int dpi = _wtoi(argv[5]);
+    LOGFONTW log{};
+    log.lfHeight = -static_cast<int>(std::lround(_wtof(argv[4]) * dpi / 72.0));
+    log.lfWeight = FW_NORMAL;
+    log.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(log.lfFaceName, argv[3], LF_FACESIZE);
+    font.handle = CreateFontIndirectW(&log);
+    font.check_mark = MulDiv(255, dpi, 1440);
+  }
   std::string out;
   std::vector<HWND> children;
   for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
     children.push_back(child);
-  for (HWND child : children) out += Describe(child);
+  for (HWND child : children) out += Describe(child, font);
+  if (font.handle != nullptr) DeleteObject(font.handle);
   vexmira::win32::UniqueKernelHandle file(CreateFileW(argv[2], GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) {

@@ -9,6 +9,7 @@
 
 #include "platform/mnemonic.h"
 #include "platform/win32/form_controls.h"
+#include "platform/win32/text_measure_win32.h"
 #include "platform/win32/wide.h"
 
 // The portable key and colour numbers are the system's.
@@ -119,6 +120,8 @@ void Win32FormWindow::MakeControls() {
   controls_built_ = true;  // once only, even when a control cannot be made
   backend_.PrepareControls();
   fonts_ = MakeFonts();
+  FitTextsShown();
+  PlaceWindow();
   CreateControls();
   pending_.clear();
   pending_.shrink_to_fit();
@@ -222,6 +225,34 @@ void Win32FormWindow::Fill(int index, const ControlState& state) {
   }
 }
 
+bool Win32FormWindow::FitTextsShown() {
+  std::vector<std::string> texts(spec_.controls.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (spec_.controls[i].kind == ControlKind::Picture) continue;
+    texts[i] = controls_[i] != nullptr ? WindowText(controls_[i])
+               : i < pending_.size()   ? pending_[i].text
+                                       : spec_.controls[i].text;
+  }
+  const WindowDc dc(hwnd_);
+  DcTextMeasure measure(dc.get(), [this](const FontSpec& font) {
+    for (const auto& [known, handle] : fonts_)
+      if (known == font) return handle.get();
+    return static_cast<HFONT>(nullptr);
+  });
+  FormPixels fitted = FitTexts(spec_, texts, static_cast<int>(dpi_), measure);
+  if (fitted == layout_) return false;
+  layout_ = std::move(fitted);
+  return true;
+}
+
+// The client area the layout needs, where the window is now.
+void Win32FormWindow::ResizeToLayout() {
+  RECT frame{0, 0, layout_.client_width, layout_.client_height};
+  AdjustWindowRectExForDpi(&frame, StyleOf(spec_), FALSE, ExStyleOf(spec_), dpi_);
+  SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
 void Win32FormWindow::LayOutAll() {
   const WindowDc dc(hwnd_);
   for (std::size_t i = 0; i < controls_.size(); ++i) LayOut(static_cast<int>(i), dc.get());
@@ -247,7 +278,7 @@ void Win32FormWindow::LayOut(int index, HDC dc) {
 Win32FormWindow::Placement Win32FormWindow::PlaceOf(int index, HDC dc,
                                                     const std::wstring& text) const {
   const ControlSpec& control = spec_.controls[index];
-  Placement place{ToPixels(rects_[index], static_cast<int>(dpi_)), std::nullopt};
+  Placement place{layout_.rects[index], std::nullopt};
   if (control.kind != ControlKind::Label) return place;
   if (control.auto_size)
     SizeToText(index, dc, text, place.box);
@@ -291,8 +322,8 @@ DWORD Win32FormWindow::ChooseLabelWrapping(int index, HDC dc, std::wstring text,
 
 void Win32FormWindow::PlaceWindow() {
   const int dpi = static_cast<int>(dpi_);
-  RECT frame{0, 0, TwipsToPixels(spec_.client_width, dpi),
-             TwipsToPixels(spec_.client_height, dpi)};
+  RECT frame{0, 0, controls_built_ ? layout_.client_width : TwipsToPixels(spec_.client_width, dpi),
+             controls_built_ ? layout_.client_height : TwipsToPixels(spec_.client_height, dpi)};
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
   if (spec_.position) {
     OffsetRect(&frame, TwipsToPixels(spec_.position->x, dpi), TwipsToPixels(spec_.position->y, dpi));
@@ -334,8 +365,15 @@ void Win32FormWindow::ShowText(int control, const std::string& text) {
   // hidden window's boxes stay as a new window's would be.
   if (spec_.controls[control].kind == ControlKind::TextBox && IsWindowVisible(hwnd_))
     SendMessageW(child, EM_SETSEL, GetWindowTextLengthW(child), GetWindowTextLengthW(child));
-  // A label's size or wrapping follows its text; nothing else moves.
-  if (spec_.controls[control].kind == ControlKind::Label) {
+  // A label's size or wrapping follows its text; the rest moves only when
+  // the new text needs room the old one did not.
+  if (spec_.controls[control].kind == ControlKind::Label ||
+      spec_.controls[control].kind == ControlKind::CheckBox) {
+    if (FitTextsShown()) {
+      LayOutAll();
+      ResizeToLayout();
+      return;
+    }
     const WindowDc dc(hwnd_);
     LayOut(control, dc.get());
     InvalidateRect(child, nullptr, TRUE);
@@ -485,13 +523,17 @@ LRESULT Win32FormWindow::HandleCommand(WPARAM wparam, LPARAM) {
 
 void Win32FormWindow::PaintLines(HDC dc) {
   const int dpi = static_cast<int>(dpi_);
-  for (const ControlSpec& control : spec_.controls) {
+  for (std::size_t i = 0; i < spec_.controls.size(); ++i) {
+    const ControlSpec& control = spec_.controls[i];
     if (control.kind != ControlKind::Line) continue;
+    // A line below a text that needed more room moves down with what lies around it.
+    const int moved = layout_.rects.empty() ? 0 : layout_.rects[i].top - TwipsToPixels(control.from.y, dpi);
     const int width = std::max(1, MulDiv(control.line_width, dpi, USER_DEFAULT_SCREEN_DPI));
     const UniquePen pen(CreatePen(PS_SOLID, width, control.colour));
     const SelectedObject selected(dc, pen.get());
-    MoveToEx(dc, TwipsToPixels(control.from.x, dpi), TwipsToPixels(control.from.y, dpi), nullptr);
-    LineTo(dc, TwipsToPixels(control.to.x, dpi), TwipsToPixels(control.to.y, dpi));
+    MoveToEx(dc, TwipsToPixels(control.from.x, dpi), TwipsToPixels(control.from.y, dpi) + moved,
+             nullptr);
+    LineTo(dc, TwipsToPixels(control.to.x, dpi), TwipsToPixels(control.to.y, dpi) + moved);
   }
 }
 
@@ -559,10 +601,13 @@ void Win32FormWindow::DpiChanged(UINT dpi, const RECT& suggested) {
       if (controls_[i] != nullptr)
         SendMessageW(controls_[i], WM_SETFONT,
                      reinterpret_cast<WPARAM>(FontOf(spec_.controls[i])), TRUE);
+    FitTextsShown();
     LayOutAll();
   }
   SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The system scales the frame; the texts at the new DPI may need more.
+  if (controls_built_) ResizeToLayout();
 }
 
 LRESULT Win32FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {

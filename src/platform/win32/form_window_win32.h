@@ -9,6 +9,7 @@
 
 #include "platform/form_backend.h"
 #include "platform/form_layout.h"
+#include "platform/text_fit.h"
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/forms_win32.h"
 
@@ -76,6 +77,9 @@ class Win32FormWindow : public FormWindow {
     std::optional<DWORD> label_style;  // a fixed-size label's wrapping
   };
   void LayOutAll();
+  // Fits the texts at the window's DPI; true when a control moved or the window grew.
+  bool FitTextsShown();
+  void ResizeToLayout();
   void LayOut(int index, HDC dc);
   Placement PlaceOf(int index, HDC dc, const std::wstring& text) const;
   void LoadPictureIcon(int index, const PixelRect& box);
@@ -91,6 +95,7 @@ class Win32FormWindow : public FormWindow {
   const FormSpec spec_;
   FormEvents& events_;
   std::vector<TwipRect> rects_;
+  FormPixels layout_;  // at dpi_, for the texts shown; once the controls are made
   // What the controls show until they are made; emptied once they are.
   std::vector<ControlState> pending_;
   bool controls_built_ = false;
