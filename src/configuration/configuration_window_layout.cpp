@@ -20,9 +20,8 @@ FormSpec ConfigurationWindowSpec() {
       // Closing hides: the window lives for the whole run (see Application).
       .close_action = CloseAction::Hide,
   };
-  // The controls that take the focus are visited top to bottom, the left
-  // column before the right, OK and Cancel last; a label's tab index is not
-  // used. The letter boxes share the top of their sentences and begin
+  // In tab order, which users of the window have always known: the focus
+  // starts on OK. The letter boxes share the top of their sentences and begin
   // where the S of "Ctrl+Alt+S" falls; the backend stacks labels under every
   // control that takes the focus, so each box hides that S and shows its own letter.
   spec.controls = {
@@ -32,56 +31,56 @@ FormSpec ConfigurationWindowSpec() {
        .text = "Press Ctrl+Alt+S to launch browser search window",
        .rect = {240, 720, 6315, 360}, .font = sentence, .tab_index = 1, .auto_size = true},
       {.kind = K::Button, .id = C::Ok, .text = "&OK", .rect = {5760, 5640, 1245, 495},
-       .tab_index = 13, .default_button = true},
+       .tab_index = 2},
       {.kind = K::CheckBox, .id = C::LoadWithWindows, .text = "Load with windows",
-       .rect = {240, 5760, 3135, 135}, .tab_index = 9},
+       .rect = {240, 5760, 3135, 135}, .tab_index = 3},
       {.kind = K::TextBox, .id = C::SearchLetter, .text = "S", .rect = {2040, 720, 255, 285},
-       .tab_index = 0, .accessible_name = "Letter of the hotkey that opens the search window"},
+       .tab_index = 4, .accessible_name = "Letter of the hotkey that opens the search window"},
       {.kind = K::Label, .id = C::SecondHotkeySentence, .text = "Press Ctrl+Alt+S to kill browser",
        .rect = {240, 1200, 3795, 360}, .font = sentence, .tab_index = 5, .auto_size = true},
       {.kind = K::TextBox, .id = C::SecondLetter, .text = "E", .rect = {2040, 1200, 255, 285},
-       .tab_index = 1, .accessible_name = "Letter of the hotkey that kills the browser"},
+       .tab_index = 6, .accessible_name = "Letter of the hotkey that kills the browser"},
       {.kind = K::Button, .id = C::Cancel, .text = "&Cancel", .rect = {7200, 5640, 1245, 495},
-       .tab_index = 14},
+       .tab_index = 7},
       {.kind = K::TextBox, .id = C::BrowserPath, .text = "Text1",
-       .rect = {1680, 4920, 4575, 375}, .tab_index = 7},
+       .rect = {1680, 4920, 4575, 375}, .tab_index = 8},
       {.kind = K::Label, .id = C::BrowserPathLabel, .text = "Selected browser",
        .label_for = C::BrowserPath, .rect = {240, 4920, 1335, 255}, .tab_index = 9},
       {.kind = K::Button, .id = C::SelectManually, .text = "&Select browser manually",
-       .rect = {6480, 4800, 1965, 615}, .tab_index = 8},
+       .rect = {6480, 4800, 1965, 615}, .tab_index = 10},
       {.kind = K::Label, .id = C::Heading, .text = "Configure vexmira before running",
        .rect = {240, 120, 6705, 435}, .font = heading, .tab_index = 11, .auto_size = true},
       {.kind = K::Label, .id = C::BrowserListLabel, .text = "Detected installed browsers : ",
        .rect = {240, 2280, 3675, 360}, .font = sentence, .tab_index = 12, .auto_size = true},
       {.kind = K::ListBox, .id = C::BrowserList, .rect = {360, 2880, 3495, 1620},
-       .tab_index = 3},
+       .tab_index = 13},
       // Right of the list; the reason says why a box is greyed for the browser in the path box.
       {.kind = K::CheckBox, .id = C::PrivateWindow, .text = "Open searches in a private window",
-       .rect = {4200, 2880, 4200, 255}, .tab_index = 4},
+       .rect = {4200, 2880, 4200, 255}, .tab_index = 14},
       {.kind = K::CheckBox, .id = C::NewWindow, .text = "Open searches in a new window",
-       .rect = {4200, 3240, 4200, 255}, .tab_index = 5},
+       .rect = {4200, 3240, 4200, 255}, .tab_index = 15},
       {.kind = K::Label, .id = C::WindowOptionsReason, .rect = {4200, 3600, 4200, 255},
        .tab_index = 16},
       // Opens the window of the user's own search engines.
       {.kind = K::Button, .id = C::Engines, .text = "&Engines...", .rect = {4200, 4080, 1965, 375},
-       .tab_index = 6},
+       .tab_index = 17},
       // The third sentence takes the place "Press ALT+I to exit" had; that hint
       // moved under the options, which grew the window downwards.
       {.kind = K::Label, .id = C::SelectionHotkeySentence,
        .text = "Press Ctrl+Alt+F to search the selected text",
        .rect = {240, 1680, 5655, 360}, .font = sentence, .tab_index = 18, .auto_size = true},
       {.kind = K::TextBox, .id = C::SelectionLetter, .text = "H", .rect = {2040, 1680, 255, 285},
-       .tab_index = 2, .accessible_name = "Letter of the hotkey that searches the selected text"},
+       .tab_index = 19, .accessible_name = "Letter of the hotkey that searches the selected text"},
       {.kind = K::CheckBox, .id = C::SelectionAtOnce, .text = "Search the selection at once",
-       .rect = {240, 6360, 3735, 255}, .tab_index = 10},
+       .rect = {240, 6360, 3735, 255}, .tab_index = 20},
       {.kind = K::CheckBox, .id = C::RememberPhrases, .text = "Remember the last 20 phrases",
-       .rect = {240, 6780, 3735, 255}, .tab_index = 11},
+       .rect = {240, 6780, 3735, 255}, .tab_index = 21},
       // Web suggestions, off unless the user picks an engine; the note says
       // what turning them on sends.
       {.kind = K::Label, .id = C::SuggestionsLabel, .text = "Suggestions from:",
        .rect = {4200, 6390, 1455, 255}, .tab_index = 22},
       {.kind = K::DropDownList, .id = C::SuggestionSource, .rect = {5760, 6330, 2685, 1800},
-       .tab_index = 12},
+       .tab_index = 23},
       {.kind = K::Label, .id = C::SuggestionsNote,
        .text = "What you type is sent to the chosen engine.", .rect = {4200, 6780, 4245, 255},
        .tab_index = 24},

@@ -48,24 +48,23 @@ FormSpec SearchWindowSpec(const std::vector<std::string>& user_engine_names) {
                              .tab_index = 3 + static_cast<int>(i),
                              .value = i == 0 ? 1 : 0});  // only Google ticked at first
   }
-  // Top to bottom: the counter line comes before the two boxes at the foot.
   const std::vector<ControlSpec> rest = {
       {.kind = K::CheckBox, .id = C::KillBrowser,
        .text = "Kill all existing browser instances before new search",
-       .rect = {240, 3360, 4215, 195}, .tab_index = 14},
+       .rect = {240, 3360, 4215, 195}, .tab_index = 9},
       {.kind = K::CheckBox, .id = C::Remember,
        .text = "Remember these settings for next time", .rect = {4800, 3360, 3135, 255},
-       .tab_index = 15},
+       .tab_index = 10},
       {.kind = K::Label, .id = C::CounterLabel, .text = "You have used this software : ",
-       .rect = {360, 1800, 2175, 375}, .tab_index = 9},
+       .rect = {360, 1800, 2175, 375}, .tab_index = 11},
       {.kind = K::TextBox, .id = C::Counter, .text = "Text1",
-       .rect = {2520, 1800, 375, 285}, .tab_index = 10},
+       .rect = {2520, 1800, 375, 285}, .tab_index = 12},
       {.kind = K::Label, .id = C::TimesLabel, .text = "times", .rect = {3000, 1800, 975, 375},
-       .tab_index = 11},
+       .tab_index = 13},
       {.kind = K::Label, .id = C::DonationLabel, .text = "Please consider buying me a coffee : ",
-       .rect = {360, 2160, 3255, 375}, .tab_index = 12},
+       .rect = {360, 2160, 3255, 375}, .tab_index = 14},
       {.kind = K::Picture, .id = C::Donation, .rect = {3960, 1800, 3495, 1215},
-       .tab_index = 13, .picture = PictureKind::Bitmap, .resource_id = IDB_DONATION},
+       .tab_index = 15, .picture = PictureKind::Bitmap, .resource_id = IDB_DONATION},
       // Empty unless an organisation's policy greys some of the boxes.
       {.kind = K::Label, .id = C::PolicyNote, .rect = {240, 3600, 7695, 255}, .tab_index = 16},
   };

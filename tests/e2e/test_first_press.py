@@ -82,14 +82,14 @@ class ConfigurationWindowFirstPress(VexmiraTestCase):
 
     def test_tabs_reach_cancel_at_the_first_press(self):
         window = self.open_at_first_start()
-        # The focus starts in the first letter box; Cancel is last in the Tab order.
-        send_keys(window, "shift+Tab", "Return")
+        # OK, Load with windows, the two letter boxes, Cancel.
+        send_keys(window, "Tab", "Tab", "Tab", "Tab", "Return")
         wait_until_hidden(window)
         self.assertIsNone(self.setting("default", "configured"))
 
     def test_enter_presses_ok_at_the_first_press(self):
         window = self.open_at_first_start()
-        send_keys(window, "Return")  # in the first letter box: OK is the default button
+        send_keys(window, "Return")  # the focus starts on OK
         box = wait_for_window("Vexmira")
         send_keys(box, "Return")
         wait_until_hidden(window)

@@ -292,8 +292,7 @@ TEST(SearchWindowLayout, UserEngineRowsGrowTheWindowByTheirRowsOnly) {
     std::vector<std::string> expected = {"Search for : ", "Search phrase", "Go!", "Google", "Yahoo",
                                          "Bing", "Duck Duck Go", "Brave", "dogPile"};
     for (const std::string& name : Names(c.engines)) expected.push_back(name);
-    expected.push_back("You have used this software : ");
-    expected.push_back("Text1");
+    expected.push_back("Kill all existing browser instances before new search");
     std::vector<std::string> first;
     for (std::size_t i = 0; i < expected.size(); ++i) first.push_back(order[i].second);
     EXPECT_EQ(first, expected);

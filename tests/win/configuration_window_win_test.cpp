@@ -122,11 +122,12 @@ TEST_F(ConfigurationWindowOnScreen, SelfSizingLabelsShowTheirWholeText) {
 TEST_F(ConfigurationWindowOnScreen, TabVisitsTheControlsInTheirOrder) {
   // A browser whose options can both be chosen, so neither box is greyed and skipped.
   SetWindowTextW(Child(ConfigurationControl::BrowserPath), L"C:\\Chrome\\chrome.exe");
-  using C = ConfigurationControl;
-  const C order[] = {C::SearchLetter,    C::SecondLetter,    C::SelectionLetter, C::BrowserList,
-                     C::PrivateWindow,   C::NewWindow,       C::Engines,         C::BrowserPath,
-                     C::SelectManually,  C::LoadWithWindows, C::SelectionAtOnce, C::RememberPhrases,
-                     C::SuggestionSource, C::Ok,             C::Cancel};
+  const ConfigurationControl order[] = {ConfigurationControl::Ok,       ConfigurationControl::LoadWithWindows,    ConfigurationControl::SearchLetter,    ConfigurationControl::SecondLetter,
+                         ConfigurationControl::Cancel,   ConfigurationControl::BrowserPath, ConfigurationControl::SelectManually, ConfigurationControl::BrowserList,
+                         ConfigurationControl::PrivateWindow, ConfigurationControl::NewWindow,
+                         ConfigurationControl::Engines, ConfigurationControl::SelectionLetter,
+                         ConfigurationControl::SelectionAtOnce, ConfigurationControl::RememberPhrases,
+                         ConfigurationControl::SuggestionSource};
   HWND current = Child(order[0]);
   for (std::size_t i = 1; i < std::size(order); ++i) {
     current = GetNextDlgTabItem(Handle(), current, FALSE);

@@ -82,7 +82,7 @@ TEST_F(UserEngineBoxesOnScreen, TwoRowsUnderTheSixGrowTheWindowAndFollowTheSixIn
     EXPECT_EQ(next, Child(UserEngineBox(i))) << i;
     next = GetNextDlgTabItem(Handle(), next, FALSE);
   }
-  EXPECT_EQ(next, Child(SearchControl::Counter));  // the line under the boxes
+  EXPECT_EQ(next, Child(SearchControl::KillBrowser));
 }
 
 }  // namespace
