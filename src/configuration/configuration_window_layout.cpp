@@ -20,7 +20,8 @@ FormSpec ConfigurationWindowSpec() {
       // Closing hides: the window lives for the whole run (see Application).
       .close_action = CloseAction::Hide,
   };
-  // In tab order. The letter boxes share the top of their sentences and begin
+  // In tab order, which users of the window have always known: the focus
+  // starts on OK. The letter boxes share the top of their sentences and begin
   // where the S of "Ctrl+Alt+S" falls; the backend stacks labels under every
   // control that takes the focus, so each box hides that S and shows its own letter.
   spec.controls = {
@@ -34,17 +35,17 @@ FormSpec ConfigurationWindowSpec() {
       {.kind = K::CheckBox, .id = C::LoadWithWindows, .text = "Load with windows",
        .rect = {240, 5760, 3135, 135}, .tab_index = 3},
       {.kind = K::TextBox, .id = C::SearchLetter, .text = "S", .rect = {2040, 720, 255, 285},
-       .tab_index = 4},
+       .tab_index = 4, .accessible_name = "Letter of the hotkey that opens the search window"},
       {.kind = K::Label, .id = C::SecondHotkeySentence, .text = "Press Ctrl+Alt+S to kill browser",
        .rect = {240, 1200, 3795, 360}, .font = sentence, .tab_index = 5, .auto_size = true},
       {.kind = K::TextBox, .id = C::SecondLetter, .text = "E", .rect = {2040, 1200, 255, 285},
-       .tab_index = 6},
+       .tab_index = 6, .accessible_name = "Letter of the hotkey that kills the browser"},
       {.kind = K::Button, .id = C::Cancel, .text = "&Cancel", .rect = {7200, 5640, 1245, 495},
        .tab_index = 7},
       {.kind = K::TextBox, .id = C::BrowserPath, .text = "Text1",
        .rect = {1680, 4920, 4575, 375}, .tab_index = 8},
       {.kind = K::Label, .id = C::BrowserPathLabel, .text = "Selected browser",
-       .rect = {240, 4920, 1335, 255}, .tab_index = 9},
+       .label_for = C::BrowserPath, .rect = {240, 4920, 1335, 255}, .tab_index = 9},
       {.kind = K::Button, .id = C::SelectManually, .text = "&Select browser manually",
        .rect = {6480, 4800, 1965, 615}, .tab_index = 10},
       {.kind = K::Label, .id = C::Heading, .text = "Configure vexmira before running",
@@ -69,7 +70,7 @@ FormSpec ConfigurationWindowSpec() {
        .text = "Press Ctrl+Alt+F to search the selected text",
        .rect = {240, 1680, 5655, 360}, .font = sentence, .tab_index = 18, .auto_size = true},
       {.kind = K::TextBox, .id = C::SelectionLetter, .text = "H", .rect = {2040, 1680, 255, 285},
-       .tab_index = 19},
+       .tab_index = 19, .accessible_name = "Letter of the hotkey that searches the selected text"},
       {.kind = K::CheckBox, .id = C::SelectionAtOnce, .text = "Search the selection at once",
        .rect = {240, 6360, 3735, 255}, .tab_index = 20},
       {.kind = K::CheckBox, .id = C::RememberPhrases, .text = "Remember the last 20 phrases",

@@ -72,8 +72,9 @@ struct ControlSpec {
   ControlKind kind = ControlKind::Label;
   ControlId id;
   std::string text;              // caption or initial text
-  // Label: the control its underlined letter (Alt+letter) gives the focus to.
-  // A label with such a letter must name one (see mnemonic.h); none: index -1.
+  // Label: the control it names for a screen reader, and the one its
+  // underlined letter (Alt+letter) gives the focus to. A label with such a
+  // letter must name one (see mnemonic.h); none: index -1.
   ControlId label_for;
   TwipRect rect;                 // every kind but Line
   TwipPoint from, to;            // Line only
@@ -93,6 +94,9 @@ struct ControlSpec {
   int line_width = 1;            // line width in pixels at 96 DPI
   PictureKind picture = PictureKind::None;
   int resource_id = 0;           // picture: the bitmap or icon resource
+  // What a screen reader says for a control that takes the focus, where no
+  // label names it and its own text would not do (see form_accessibility.h).
+  std::string accessible_name;
   bool operator==(const ControlSpec&) const = default;
 };
 

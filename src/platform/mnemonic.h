@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vexmira {
@@ -18,6 +19,19 @@ std::optional<std::size_t> MnemonicOffset(std::basic_string_view<Char> text) {
     ++i;  // an ampersand shown as such
   }
   return std::nullopt;
+}
+
+// The text as the system shows it: the marker of the underlined letter gone,
+// a doubled && shown as one &.
+template <typename Char>
+std::basic_string<Char> WithoutMnemonic(std::basic_string_view<Char> text) {
+  std::basic_string<Char> shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == Char('&') && i + 1 < text.size()) ++i;
+    else if (text[i] == Char('&')) continue;
+    shown.push_back(text[i]);
+  }
+  return shown;
 }
 
 }  // namespace vexmira

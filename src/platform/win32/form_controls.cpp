@@ -1,25 +1,19 @@
 #include "platform/win32/form_controls.h"
 
 #include <algorithm>
-#include <numeric>
+
+#include "platform/form_accessibility.h"
 
 #include "platform/win32/wide.h"
 
 namespace vexmira::win32 {
 // Siblings are stacked and tabbed in creation order: first the controls that
-// take the focus, by tab index; then pictures; labels last, under the rest.
+// take the focus, in their tab sequence; then pictures; labels last, under the rest.
 std::vector<int> CreationOrder(const FormSpec& spec) {
-  std::vector<int> order(spec.controls.size());
-  std::iota(order.begin(), order.end(), 0);
-  auto layer = [&spec](int i) {
-    const ControlKind kind = spec.controls[i].kind;
-    if (TakesFocus(kind)) return 0;
-    return kind == ControlKind::Picture ? 1 : 2;
-  };
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    if (layer(a) != layer(b)) return layer(a) < layer(b);
-    return layer(a) == 0 && spec.controls[a].tab_index < spec.controls[b].tab_index;
-  });
+  std::vector<int> order = TabSequence(spec);
+  for (ControlKind layer : {ControlKind::Picture, ControlKind::Label})
+    for (std::size_t i = 0; i < spec.controls.size(); ++i)
+      if (spec.controls[i].kind == layer) order.push_back(static_cast<int>(i));
   return order;
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/form_accessibility.h"
 #include "platform/mnemonic.h"
 #include "platform/win32/form_controls.h"
 #include "platform/win32/text_measure_win32.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr UINT kBury = WM_APP + 0x42;
 
 constexpr UINT_PTR kEditSubclassId = 1;
+constexpr UINT_PTR kNameSubclassId = 2;
 
 wchar_t UpperCase(wchar_t letter) {
   wchar_t text[] = {letter, L'\0'};
@@ -125,14 +127,21 @@ void Win32FormWindow::MakeControls() {
   CreateControls();
   pending_.clear();
   pending_.shrink_to_fit();
+  // The focus shows from the start, not only once the keyboard was used.
+  SendMessageW(hwnd_, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
 Win32FormWindow::~Win32FormWindow() {
   if (hwnd_ == nullptr) return;
   // Messages sent while the window goes away must not reach this object's form.
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-  for (HWND control : controls_)
-    if (control != nullptr) RemoveWindowSubclass(control, EditProc, kEditSubclassId);
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (controls_[i] == nullptr) continue;
+    RemoveWindowSubclass(controls_[i], EditProc, kEditSubclassId);
+    if (names_.empty() || names_[i].empty()) continue;
+    RemoveWindowSubclass(controls_[i], NameProc, kNameSubclassId);
+    backend_.accessible_names().Forget(controls_[i]);
+  }
   DestroyWindow(hwnd_);
 }
 
@@ -190,6 +199,11 @@ void Win32FormWindow::CreateControls() {
     }
     controls_[i] = child;
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control)), FALSE);
+    if (NeedsGivenName(spec_, i)) {
+      names_.resize(spec_.controls.size());
+      names_[i] = Wide(AccessibleName(spec_, i));
+      SetWindowSubclass(child, NameProc, kNameSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    }
     if (!pending_[i].enabled) EnableWindow(child, FALSE);
     Fill(i, pending_[i]);
     if (control.kind == ControlKind::Picture) LoadPictureIcon(i, box);
@@ -753,6 +767,25 @@ bool Win32FormWindow::FocusLabelled(wchar_t letter) {
     return true;
   }
   return false;
+}
+
+LRESULT CALLBACK Win32FormWindow::NameProc(HWND control, UINT message, WPARAM wparam,
+                                           LPARAM lparam, UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<Win32FormWindow*>(data);
+  if (message == WM_GETOBJECT) {
+    const int index = static_cast<int>(GetDlgCtrlID(control)) - kFirstControlId;
+    try {
+      if (const std::optional<LRESULT> answer = self->backend_.accessible_names().Answer(
+              control, self->names_[static_cast<std::size_t>(index)], wparam, lparam))
+        return *answer;
+    } catch (...) {
+      self->ReportFailure("a request for the name of control " + std::to_string(index));
+    }
+  } else if (message == WM_NCDESTROY) {
+    self->backend_.accessible_names().Forget(control);
+    RemoveWindowSubclass(control, NameProc, kNameSubclassId);
+  }
+  return DefSubclassProc(control, message, wparam, lparam);
 }
 
 LRESULT CALLBACK Win32FormWindow::EditProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,

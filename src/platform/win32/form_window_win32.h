@@ -52,6 +52,9 @@ class Win32FormWindow : public FormWindow {
   void Leave();
   static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                    UINT_PTR subclass, DWORD_PTR data);
+  // Answers a screen reader's request for a control's name (AccessibleNames).
+  static LRESULT CALLBACK NameProc(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                   UINT_PTR subclass, DWORD_PTR data);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT HandleCommand(WPARAM wparam, LPARAM lparam);
   LRESULT Activated(UINT message, WPARAM wparam, LPARAM lparam);
@@ -106,6 +109,7 @@ class Win32FormWindow : public FormWindow {
   std::vector<UniqueIcon> icons_;                       // by control index
   std::vector<HWND> controls_;                          // by control index; lines: nullptr
   std::vector<int> label_values_;                       // by control index; 1: a chosen row
+  std::vector<std::wstring> names_;  // by control index; empty: the system names it
   HWND hwnd_ = nullptr;
   HWND last_focus_ = nullptr;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

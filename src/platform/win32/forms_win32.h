@@ -7,6 +7,7 @@
 
 #include "platform/form_backend.h"
 #include "platform/report.h"
+#include "platform/win32/accessible_names_win32.h"
 #include "platform/win32/unique_handle.h"
 
 namespace vexmira::win32 {
@@ -37,6 +38,8 @@ class Win32FormBackend : public FormBackend {
   Reports& reports() { return reports_; }
   // Readies the control library before a window makes its first controls.
   void PrepareControls();
+  // The names of its windows' controls, for screen readers.
+  AccessibleNames& accessible_names() { return accessible_names_; }
 
  private:
   Reports& reports_;
@@ -44,6 +47,7 @@ class Win32FormBackend : public FormBackend {
   bool common_controls_ready_ = false;
   UniqueWindow taskbarless_owner_;
   std::vector<std::unique_ptr<FormWindow>> disposed_;
+  AccessibleNames accessible_names_;
 };
 
 // True for a top-level window made by this backend.
