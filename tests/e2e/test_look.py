@@ -10,17 +10,11 @@ PERSONALIZE = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personaliz
 BROADCAST_EXE = TOOLS / "themebroadcast.exe"
 
 
-def client_stats(path, dpi):
-    """(mean brightness 0..1, share of light pixels) of a window screenshot's client
-    area: the frame Wine draws itself, caption and borders, is left out."""
-    caption = 30 * dpi // 96
-    border = 6 * dpi // 96
-    width, height = map(int, subprocess.run(
-        ["convert", str(path), "-format", "%w %h", "info:"],
-        check=True, capture_output=True, text=True).stdout.split())
-    crop = f"{width - 2 * border}x{height - caption - border}+{border}+{caption}"
+def client_stats(path):
+    """(mean brightness 0..1, share of light pixels) of a window screenshot: Wine
+    without a window manager draws no frame, so the X window is the client area."""
     out = subprocess.run(
-        ["convert", str(path), "-crop", crop, "+repage", "-colorspace", "Gray",
+        ["convert", str(path), "-colorspace", "Gray",
          "(", "+clone", "-threshold", "70%", ")",
          "-format", "%[fx:mean] ", "info:"],
         check=True, capture_output=True, text=True).stdout.split()
@@ -43,7 +37,7 @@ class LookTest(VexmiraTestCase):
 
         def looks_right():
             path = screenshot(name, window)
-            taken["shot"] = (path, *client_stats(path, self.dpi))
+            taken["shot"] = (path, *client_stats(path))
             return condition is None or condition(*taken["shot"][1:])
 
         wait_until(looks_right, what or name)
