@@ -140,6 +140,24 @@ TEST_F(FormLookFixture, ButtonsAndCheckBoxesDrawLightTextOnDark) {
   EXPECT_GT(BrightShare(Child(kOption), 160), 0.5);
 }
 
+// A broadcast that changes nothing repaints nothing; one that changes the look
+// repaints at once.
+TEST_F(FormLookFixture, OnlyAChangedLookRepaints) {
+  const auto waiting_for_paint = [this] {
+    return GetUpdateRect(Handle(), nullptr, FALSE) != FALSE ||
+           GetUpdateRect(Child(kName), nullptr, FALSE) != FALSE;
+  };
+  for (const Look look : {Look::Dark, Look::Light}) {
+    SCOPED_TRACE(static_cast<int>(look));
+    backend.SetLook(look);
+    EXPECT_TRUE(waiting_for_paint());
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ASSERT_FALSE(waiting_for_paint());
+    backend.SetLook(look);
+    EXPECT_FALSE(waiting_for_paint());
+  }
+}
+
 // A storm of theme changes: every switch repaints, nothing is left behind.
 TEST_F(FormLookFixture, TwoHundredSwitchesLeaveNoGdiObjectBehind) {
   FormOf<Control> second{LookForm(), backend};
