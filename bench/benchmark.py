@@ -2,7 +2,7 @@
 """Measures dist/vexmira.exe against the baseline program in the same run and prints
 a table of medians. Not a test: it passes or fails nothing.
 
-    ./bench/benchmark.py [--runs N] [--pairs N] [--searches N] [--suggestions N]
+    ./bench/benchmark.py [--runs N] [--pairs N] [--searches N] [--suggestions N] [--looks-only]
 
 Started outside a Wine session it starts its own (virtual display and wineserver)."""
 import argparse
@@ -36,6 +36,8 @@ def main():
                         help="searches before the second memory reading (default 200)")
     parser.add_argument("--suggestions", type=int, default=200,
                         help="rounds of web suggestions, 0 for none (default 200)")
+    parser.add_argument("--looks-only", action="store_true",
+                        help="only the first showing in the dark look against the light")
     options = parser.parse_args()
 
     from measure import Bench
@@ -48,7 +50,7 @@ def main():
     started = time.monotonic()
     bench = Bench(options.runs, options.searches, options.pairs, options.suggestions)
     try:
-        table = bench.measure(Table)
+        table = bench.measure_looks(Table) if options.looks_only else bench.measure(Table)
     finally:
         bench.close()
     table.note(f"whole benchmark: {time.monotonic() - started:.0f} s")

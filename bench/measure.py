@@ -137,6 +137,41 @@ class Bench:
         finally:
             program.end()
 
+    def look_run(self, figures, theme):
+        """A start that only shows the search window once, with `default`/`theme` set:
+        what painting in that look adds to the first showing."""
+        self.prefix.reg_set(SETTINGS + r"\default", "theme", theme)
+        program = Running(self.prefix, VEXMIRA_EXE, "alt+I")
+        try:
+            figures[f"show_{theme}"].append(program.show_us("ctrl+alt+S", SEARCH_CAPTION))
+        finally:
+            program.end()
+            self.prefix.reg_delete(SETTINGS + r"\default", "theme")
+
+    def look_pair(self, figures, run):
+        """The light and the dark look's first showing, in turn first."""
+        for theme in ("light", "dark") if run % 2 == 0 else ("dark", "light"):
+            self.look_run(figures, theme)
+
+    def measure_looks(self, table_type):
+        """The dark look's row alone."""
+        figures = _Figures()
+        self.warm_up()
+        for run in range(self.runs):
+            self.look_pair(figures, run)
+        table = table_type(f"The search window's first showing by look, medians of {self.runs} "
+                           "pairs", self.runs)
+        self.look_row(table, figures)
+        return table
+
+    @staticmethod
+    def look_row(table, f):
+        table.add(f"  in the dark look (vexmira), against the light (baseline) "
+                  f"({len(f['show_dark'])} pairs)", median(f["show_dark"]),
+                  median(f["show_light"]),
+                  difference=_paired_difference(f["show_dark"], f["show_light"]),
+                  target="<= +2 ms", limit=2_000)
+
     def tick(self, six, users):
         """The remembered ticks: all six or Google alone, and all user engines or none."""
         values = {key: "1" if six or key == "google" else "0" for key in ENGINE_KEYS}
@@ -256,6 +291,7 @@ class Bench:
             self.baseline_run(figures)
             # The long series of searches once: it takes as long as all the rest.
             self.program_run(figures, self.searches if run == 0 else 1)
+            self.look_pair(figures, run)
         for pair in range(self.startup_pairs):
             self.startup_pair(figures, program_first=pair % 2 == 0)
         self.user_engine_run(figures)
@@ -283,6 +319,7 @@ class Bench:
                   "its run's first)", median(f["show_again_v"]), median(f["show_b"]),
                   difference=_paired_difference(f["show_again_v"], f["show_again_b"]),
                   target="<= +3 ms", limit=3_000)
+        self.look_row(table, f)
         table.add(f"Enter to browser started ({len(f['enter_v'])} pairs)", median(f["enter_v"]),
                   median(f["enter_b"]), difference=_paired_difference(f["enter_v"], f["enter_b"]),
                   target="<= +10 ms", limit=10_000)

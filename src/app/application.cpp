@@ -2,6 +2,7 @@
 
 #include "app/browser_warning.h"
 #include "info/web_links.h"
+#include "platform/look.h"
 #include "search/engine_store.h"
 #include "settings/number_text.h"
 #include "settings/phrase_history.h"
@@ -16,6 +17,7 @@ Application::Application(PlatformServices& platform)
       registry_(platform.registry),
       module_(platform.module),
       reports_(platform.reports),
+      forms_(platform.forms),
       settings_(platform.registry, platform.module),
       window_(platform.program_windows, platform.program_end),
       search_services_{settings_,          platform.registry, platform.environment,
@@ -74,8 +76,15 @@ Application::Application(PlatformServices& platform)
   actions_.before_end = [this] { tray_.Delete(); };
   window_.OnSettingChanged([this](const std::string& area) {
     if (area == "Policy") ReadPolicies();
+    // The app theme comes as "ImmersiveColorSet", high contrast with no name.
+    if (area == "ImmersiveColorSet" || area.empty()) ApplyLook();
   });
   window_.OnSettingChanged([this](const std::string& area) { tray_.SettingChanged(area); });
+}
+
+void Application::ApplyLook() {
+  forms_.SetLook(ChooseLook(ThemeChoiceOf(settings_.Read(settings::kDefault, settings::kTheme)),
+                            SystemUsesLightApps(registry_), forms_.HighContrast()));
 }
 
 void Application::ReadPolicies() {
@@ -118,6 +127,7 @@ std::vector<ConfigurationHost::SuggestionEngine> Application::SuggestionEngines(
 
 void Application::Start() {
   ReadPolicies();
+  ApplyLook();
   window_.Open();
   clipboard_.SetOwner(window_.id());
   hotkeys_.Register(window_.id());

@@ -44,6 +44,10 @@ class Application : private ConfigurationHost {
   void ReadPolicies();
   const ActivePolicies& policies() const { return policies_; }
 
+  // Paints every window as the stored theme choice, the system's app theme and
+  // its high-contrast setting say; read again whenever Windows says they changed.
+  void ApplyLook();
+
   // Runs once the hotkeys are registered at the start, before the rest of it.
   std::function<void()> on_hotkeys_registered;
 
@@ -64,6 +68,7 @@ class Application : private ConfigurationHost {
   std::vector<std::string> UnregisteredHotkeys() override { return hotkeys_.unregistered(); }
   std::vector<SuggestionEngine> SuggestionEngines() override;
   const Policies& CurrentPolicies() override { return policies_.values; }
+  void ThemeChanged() override { ApplyLook(); }
 
   TrayWindows TrayTargets();
   void WarnOfTakenHotkeys();
@@ -73,6 +78,7 @@ class Application : private ConfigurationHost {
   Registry& registry_;
   Module& module_;
   Reports& reports_;
+  FormBackend& forms_;
   ActivePolicies policies_;
   SettingsStore settings_;
   ProgramWindow window_;

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/look.h"
 #include "platform/registry.h"
 #include "platform/tray_icon.h"
 
 namespace vexmira {
 
-// Where Windows records the user's taskbar theme.
-inline constexpr char kPersonalizeKey[] =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+// Beside the app theme (kPersonalizeKey), Windows records the taskbar's.
 inline constexpr char kSystemUsesLightTheme[] = "SystemUsesLightTheme";
 
 // The taskbar theme of a SystemUsesLightTheme value: a REG_DWORD that is not 0

@@ -10,6 +10,7 @@
 #include "browsers/browser_window_options.h"
 #include "configuration/altgr_letters.h"
 #include "configuration/configuration_window_layout.h"
+#include "platform/look.h"
 #include "settings/machine_startup_entries.h"
 #include "settings/number_text.h"
 #include "settings/phrase_history.h"
@@ -81,6 +82,10 @@ void ConfigurationWindow::LoadSteps() {
                  store.Read(settings::kDefault, settings::kSelectionAtOnce) == "1" ? 1 : 0);
   form_.SetValue(C::RememberPhrases, PhraseHistory(store, services_.reports).enabled() ? 1 : 0);
   ShowSuggestionSources(store.Read(settings::kDefault, settings::kSuggestFrom));
+  form_.ClearEntries(C::Appearance);
+  for (const char* look : {"System", "Light", "Dark"}) form_.AddEntry(C::Appearance, look);
+  form_.SetSelected(C::Appearance,
+                    static_cast<int>(ThemeChoiceOf(store.Read(settings::kDefault, settings::kTheme))));
   locks_ = Locks{};
   ShowPolicies();
 }
@@ -269,6 +274,10 @@ void ConfigurationWindow::OkClick() {
   SaveBrowserAndLetters(writer);
   SaveSelectionAndHistory(writer);
   SaveSuggestionSource(writer);
+  const std::string theme_before = services_.settings.Read(settings::kDefault, settings::kTheme);
+  SaveTheme(writer);
+  if (services_.settings.Read(settings::kDefault, settings::kTheme) != theme_before)
+    host_.ThemeChanged();
   if (!writer.failed().empty()) {
     // The window stays open and the hotkeys stay as they are, so the user can try again.
     Message("These settings could not be saved: " + JoinedList(writer.failed()) + ".");
@@ -346,6 +355,21 @@ void ConfigurationWindow::SaveSuggestionSource(ChoiceWriter& writer) {
                              SettingsStore::Presence::Missing)
     return;
   writer.Save(settings::kDefault, settings::kSuggestFrom, keyword, "the choice of suggestions");
+}
+
+void ConfigurationWindow::SaveTheme(ChoiceWriter& writer) {
+  const int chosen = form_.Selected(C::Appearance);
+  const ThemeChoice choice = chosen == static_cast<int>(ThemeChoice::Light)  ? ThemeChoice::Light
+                             : chosen == static_cast<int>(ThemeChoice::Dark) ? ThemeChoice::Dark
+                                                                             : ThemeChoice::System;
+  SettingsStore& store = services_.settings;
+  if (choice != ThemeChoice::System) {
+    writer.Save(settings::kDefault, settings::kTheme, StoredTheme(choice), "the appearance");
+    return;
+  }
+  // Following the system stores nothing; a stored text that already follows it stays.
+  if (ThemeChoiceOf(store.Read(settings::kDefault, settings::kTheme)) == ThemeChoice::System) return;
+  if (!store.Delete(settings::kDefault, settings::kTheme)) writer.Failed("the appearance");
 }
 
 void ConfigurationWindow::CancelClick() {

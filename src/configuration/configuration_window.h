@@ -38,6 +38,8 @@ class ConfigurationHost {
   virtual std::vector<SuggestionEngine> SuggestionEngines() { return {}; }
   // The organisation's policies in force.
   virtual const Policies& CurrentPolicies() { return NoPolicies(); }
+  // The stored theme choice changed: the open windows take their new look.
+  virtual void ThemeChanged() {}
 };
 
 struct ConfigurationServices {
@@ -86,6 +88,7 @@ class ConfigurationWindow {
   void SaveBrowserAndLetters(ChoiceWriter& writer);
   void SaveSelectionAndHistory(ChoiceWriter& writer);
   void SaveSuggestionSource(ChoiceWriter& writer);
+  void SaveTheme(ChoiceWriter& writer);
   // What the policies set in this window.
   struct Locks {
     bool browser = false;

@@ -14,7 +14,7 @@ FormSpec ConfigurationWindowSpec() {
       .name = "configuration window",
       .caption = kConfigurationCaption,
       .client_width = 8580,
-      .client_height = 7845,
+      .client_height = 8205,
       .border = BorderStyle::FixedDialog,
       .icon_resource = IDI_VEXMIRA,
       // Closing hides: the window lives for the whole run (see Application).
@@ -85,7 +85,12 @@ FormSpec ConfigurationWindowSpec() {
        .text = "What you type is sent to the chosen engine.", .rect = {4200, 6780, 4245, 255},
        .tab_index = 24},
       // Empty unless an organisation's policy sets some of the choices, which show greyed.
-      {.kind = K::Label, .id = C::PolicyNote, .rect = {4200, 7380, 4245, 255}, .tab_index = 25},
+      {.kind = K::Label, .id = C::PolicyNote, .rect = {4200, 7740, 4245, 255}, .tab_index = 25},
+      // System, Light or Dark, in the order of ThemeChoice; under the suggestions.
+      {.kind = K::Label, .id = C::AppearanceLabel, .text = "Appearance:",
+       .rect = {4200, 7260, 1455, 255}, .tab_index = 26},
+      {.kind = K::DropDownList, .id = C::Appearance, .rect = {5760, 7200, 2685, 1200},
+       .tab_index = 27},
   };
   return spec;
 }

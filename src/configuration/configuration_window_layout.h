@@ -37,6 +37,8 @@ enum class ConfigurationControl {
   SuggestionSource,
   SuggestionsNote,
   PolicyNote,
+  AppearanceLabel,
+  Appearance,
 };
 
 }  // namespace vexmira

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/form_declaration.h"
+#include "platform/look.h"
 #include "platform/types.h"
 
 namespace vexmira {
@@ -80,6 +81,11 @@ class FormBackend {
   // the form; it is destroyed once no handler of it runs any more, so a
   // handler may unload its own form and go on.
   virtual void Dispose(std::unique_ptr<FormWindow> window) { window.reset(); }
+  // How every window is painted: the open ones repaint at once when it differs
+  // from what they show, later ones are made with it. Light until set.
+  virtual void SetLook(Look look) = 0;
+  // Whether the system's high-contrast setting is on.
+  virtual bool HighContrast() const = 0;
 };
 
 }  // namespace vexmira

@@ -36,6 +36,9 @@ inline constexpr char kFollowDefault[] = "followdefault";
 // "1": searches open in a private window / in a new window.
 inline constexpr char kPrivateWindow[] = "privatewindow";
 inline constexpr char kNewWindow[] = "newwindow";
+// "light" or "dark": the windows' look whatever the system's; anything else or
+// missing: the system's app theme.
+inline constexpr char kTheme[] = "theme";
 
 // section "start"
 inline constexpr char kAutoboot[] = "autoboot";

@@ -51,7 +51,7 @@ class FirstStart(ConfigurationWindowCase):
     def test_first_start_shows_the_window_at_its_size(self):
         window = self.open_window()
         size = geometry(window)
-        self.assertEqual((size.width, size.height), (self.px(8580), self.px(7845)))
+        self.assertEqual((size.width, size.height), (self.px(8580), self.px(8205)))
         # Each letter box lies over the S of its sentence, which it replaces.
         self.check_look(f"configuration-window-{self.dpi}dpi", window, touching=[
             ("S", "Press Ctrl+Alt+S to launch browser search window"),

@@ -297,6 +297,39 @@ TEST_F(ApplicationTest, PoliciesAreReadAgainWhenWindowsSaysTheyChanged) {
             "\"C:\\Apps\\Vexmira\\vexmira.exe\"");
 }
 
+// The look is chosen at the start, before any window shows, and again at each
+// broadcast of the app theme or high contrast (which names nothing).
+TEST_F(ApplicationTest, TheWindowsFollowTheSystemsThemeAndTheStoredChoice) {
+  constexpr char kPersonalize[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+  const auto apps_light = [&](std::uint32_t light) {
+    registry.SetValue(RegistryRoot::CurrentUser, kPersonalize, "AppsUseLightTheme",
+                      PolicyDword(light));
+  };
+  apps_light(0);
+  app.Start();
+  EXPECT_EQ(forms.look(), Look::Dark);
+  EXPECT_EQ(forms.look_changes(), 1);
+
+  apps_light(1);
+  program_windows.Broadcast("Environment");
+  EXPECT_EQ(forms.look(), Look::Dark);  // not read yet
+  program_windows.Broadcast("ImmersiveColorSet");
+  EXPECT_EQ(forms.look(), Look::Light);
+  program_windows.Broadcast("ImmersiveColorSet");  // the same again: nothing repaints
+  EXPECT_EQ(forms.look_changes(), 2);
+
+  app.settings().Save("default", "theme", "dark");
+  program_windows.Broadcast("ImmersiveColorSet");
+  EXPECT_EQ(forms.look(), Look::Dark);
+
+  forms.high_contrast = true;
+  program_windows.Broadcast("");
+  EXPECT_EQ(forms.look(), Look::HighContrast);
+  forms.high_contrast = false;
+  program_windows.Broadcast("");
+  EXPECT_EQ(forms.look(), Look::Dark);
+}
+
 // The engines and about windows open at the broadcast show what it brought.
 TEST_F(ApplicationTest, OpenEnginesAndAboutWindowsFollowThePoliciesReadAgain) {
   app.Start();
@@ -624,6 +657,14 @@ TEST_F(ApplicationTest, AnEndAskedForWhileTheSelectionIsTakenWins) {
   EXPECT_TRUE(shell.requests.empty());
   EXPECT_FALSE(app.search().form().visible());
   EXPECT_EQ(clipboard.text, std::optional<std::string>("earlier"));
+}
+
+TEST_F(FirstStartTest, OkAppliesTheChosenAppearanceAtOnce) {
+  EXPECT_EQ(forms.look(), Look::Light);
+  configuration().Select(ConfigurationControl::Appearance, 2);
+  configuration().Click(ConfigurationControl::Ok);
+  EXPECT_EQ(forms.look(), Look::Dark);
+  EXPECT_EQ(app.settings().Read("default", "theme"), "dark");
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ class RecordingHost : public ConfigurationHost {
   std::vector<std::string> UnregisteredHotkeys() override { return unregistered; }
   std::vector<SuggestionEngine> SuggestionEngines() override { return suggestion_engines; }
   const Policies& CurrentPolicies() override { return policies; }
+  void ThemeChanged() override { log_.Add("theme changed"); }
 
   std::vector<std::string> unregistered;
   std::vector<SuggestionEngine> suggestion_engines{{"Google", "g"}, {"Wiki", "wk"}};
@@ -216,6 +217,41 @@ TEST_F(ConfigurationWindowFixture, SuggestionsFromChoosesAnEngineByItsKeyword) {
       EXPECT_EQ(written != writes.end() ? *written : "(none)", "suggestfrom=" + *c.saved);
     else
       EXPECT_EQ(written, writes.end());
+    form().Unload();
+  }
+}
+
+// System stores nothing: a user who never touches the choice stores what was
+// stored before there was one.
+TEST_F(ConfigurationWindowFixture, AppearanceShowsTheStoredThemeAndOkStoresTheChoice) {
+  struct Case {
+    std::optional<std::string> stored;
+    int shown;  // System, Light, Dark
+    int picked;
+    std::optional<std::string> after;  // nullopt: no value
+    bool changed;
+  };
+  const Case cases[] = {
+      {std::nullopt, 0, 0, std::nullopt, false}, {std::nullopt, 0, 2, "dark", true},
+      {std::nullopt, 0, 1, "light", true},       {"dark", 2, 2, "dark", false},
+      {"dark", 2, 0, std::nullopt, true},        {"light", 1, 2, "dark", true},
+      {"blue", 0, 0, "blue", false},             {"DARK", 0, 2, "dark", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.value_or("(missing)") + " -> " + std::to_string(c.picked));
+    store.Delete("default", "theme");
+    if (c.stored) Store(kDefault, {{"theme", *c.stored}});
+    ShowFresh();
+    EXPECT_EQ(shown().Shown(ConfigurationControl::Appearance).entries,
+              (std::vector<std::string>{"System", "Light", "Dark"}));
+    EXPECT_EQ(form().Selected(ConfigurationControl::Appearance), c.shown);
+    shown().Select(ConfigurationControl::Appearance, c.picked);
+    shown().Click(ConfigurationControl::Ok);
+    EXPECT_EQ(registry.HasValue(kUser, kDefault, "theme"), c.after.has_value());
+    if (c.after) {
+      EXPECT_EQ(Stored(kDefault, "theme"), *c.after);
+    }
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "theme changed"), c.changed ? 1 : 0);
     form().Unload();
   }
 }

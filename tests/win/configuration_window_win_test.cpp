@@ -62,7 +62,7 @@ TEST_F(ConfigurationWindowOnScreen, FixedDialogOfTheDeclaredClientSize) {
   RECT client;
   GetClientRect(Handle(), &client);
   EXPECT_EQ(client.right, 572);
-  EXPECT_EQ(client.bottom, 523);
+  EXPECT_EQ(client.bottom, 547);
   EXPECT_EQ(GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_THICKFRAME, 0);
   wchar_t caption[64] = {};
   GetWindowTextW(Handle(), caption, 64);
@@ -127,7 +127,7 @@ TEST_F(ConfigurationWindowOnScreen, TabVisitsTheControlsInTheirOrder) {
                          ConfigurationControl::PrivateWindow, ConfigurationControl::NewWindow,
                          ConfigurationControl::Engines, ConfigurationControl::SelectionLetter,
                          ConfigurationControl::SelectionAtOnce, ConfigurationControl::RememberPhrases,
-                         ConfigurationControl::SuggestionSource};
+                         ConfigurationControl::SuggestionSource, ConfigurationControl::Appearance};
   HWND current = Child(order[0]);
   for (std::size_t i = 1; i < std::size(order); ++i) {
     current = GetNextDlgTabItem(Handle(), current, FALSE);

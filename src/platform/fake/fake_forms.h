@@ -98,11 +98,24 @@ class FakeFormBackend : public FormBackend {
   std::size_t live() const { return windows_.size(); }
   int created() const { return created_; }
 
+  void SetLook(Look look) override {
+    if (look == look_) return;
+    look_ = look;
+    ++look_changes_;
+  }
+  bool HighContrast() const override { return high_contrast; }
+  Look look() const { return look_; }
+  // How often the windows were repainted for another look.
+  int look_changes() const { return look_changes_; }
+  bool high_contrast = false;
+
  private:
   friend class FakeFormWindow;
   std::map<WindowId, FakeFormWindow*> windows_;
   WindowId next_id_ = 0x1000;
   int created_ = 0;
+  Look look_ = Look::Light;
+  int look_changes_ = 0;
 };
 
 }  // namespace vexmira::fake

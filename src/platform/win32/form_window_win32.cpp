@@ -9,6 +9,7 @@
 
 #include "platform/form_accessibility.h"
 #include "platform/mnemonic.h"
+#include "platform/win32/dark_drawing.h"
 #include "platform/win32/form_controls.h"
 #include "platform/win32/text_measure_win32.h"
 #include "platform/win32/wide.h"
@@ -93,6 +94,7 @@ Win32FormWindow::Win32FormWindow(Win32FormBackend& backend, const FormSpec& spec
     backend_.reports().Report("windows", "cannot create the " + spec_.name + ": " + error);
     throw std::runtime_error("cannot create the " + spec_.name + ": " + error);
   }
+  backend_.Add(this);
   try {
     SetUpFrame();
   } catch (...) {
@@ -113,6 +115,7 @@ void Win32FormWindow::SetUpFrame() {
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   }
   PlaceWindow();
+  if (backend_.palette().look == Look::Dark) ShowLook();
 }
 
 // A window that stays hidden, as most of the program's do, never makes its
@@ -132,6 +135,7 @@ void Win32FormWindow::MakeControls() {
 }
 
 Win32FormWindow::~Win32FormWindow() {
+  backend_.Remove(this);
   if (hwnd_ == nullptr) return;
   // Messages sent while the window goes away must not reach this object's form.
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
@@ -207,6 +211,7 @@ void Win32FormWindow::CreateControls() {
     if (!pending_[i].enabled) EnableWindow(child, FALSE);
     Fill(i, pending_[i]);
     if (control.kind == ControlKind::Picture) LoadPictureIcon(i, box);
+    if (dark_shown_) ShowControlLook(i, true);
   }
 }
 
@@ -551,11 +556,16 @@ void Win32FormWindow::PaintLines(HDC dc) {
   }
 }
 
-void Win32FormWindow::DrawPicture(const DRAWITEMSTRUCT& item) {
+void Win32FormWindow::DrawItem(const DRAWITEMSTRUCT& item) {
   const int index = IndexOfId(static_cast<int>(item.CtlID));
   if (index < 0) return;
+  if (spec_.controls[index].kind == ControlKind::Button) {
+    DrawOwnButton(item, backend_.palette(), [this](Rgb colour) { return backend_.Brush(colour); },
+                  dpi_, spec_.controls[index].default_button);
+    return;
+  }
   const RECT& area = item.rcItem;
-  FillRect(item.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
+  FillRect(item.hDC, &area, backend_.Brush(backend_.palette().face));
   if (icons_[index]) {
     DrawIconEx(item.hDC, 0, 0, icons_[index].get(), area.right - area.left,
                area.bottom - area.top, 0, nullptr, DI_NORMAL);
@@ -589,20 +599,65 @@ LRESULT Win32FormWindow::Activated(UINT message, WPARAM wparam, LPARAM lparam) {
   return 0;
 }
 
-int Win32FormWindow::BackColour() const {
-  return spec_.border == BorderStyle::Popup ? COLOR_WINDOW : COLOR_BTNFACE;
+// Labels as they always were in the light look; in the dark one every kind in
+// its own colours. The system asks for a greyed or read-only box's colours as
+// for a label.
+ControlColours Win32FormWindow::StaticColours(HWND child) const {
+  const Palette& palette = backend_.palette();
+  const int index = IndexOfId(GetDlgCtrlID(child));
+  if (index < 0) return ColoursFor(palette, ControlSpec{}, spec_.border);
+  const ControlSpec& control = spec_.controls[index];
+  if (control.kind == ControlKind::Label)
+    return ColoursFor(palette, control, spec_.border, label_values_[index] == 1);
+  if (palette.look != Look::Dark) return ColoursFor(palette, ControlSpec{}, spec_.border);
+  return ColoursFor(palette, control, spec_.border, false, IsWindowEnabled(child) != FALSE);
 }
 
-Win32FormWindow::LabelColours Win32FormWindow::ColoursOf(int index) const {
-  const bool popup = spec_.border == BorderStyle::Popup;
-  LabelColours colours{popup ? COLOR_WINDOWTEXT : COLOR_BTNTEXT, BackColour()};
-  if (index < 0) return colours;
-  const ControlSpec& control = spec_.controls[index];
-  if (control.kind == ControlKind::Label && label_values_[index] == 1)
-    return {COLOR_HIGHLIGHTTEXT, COLOR_HIGHLIGHT};
-  if (control.highlight_text) colours.text = COLOR_HIGHLIGHT;
-  if (control.dim_text) colours.text = COLOR_GRAYTEXT;
-  return colours;
+LRESULT Win32FormWindow::PaintedWith(HDC dc, const ControlColours& colours) {
+  SetTextColor(dc, colours.text);
+  SetBkColor(dc, colours.back);
+  return reinterpret_cast<LRESULT>(backend_.Brush(colours.back));
+}
+
+void Win32FormWindow::ShowControlLook(int index, bool dark) {
+  const HWND child = controls_[index];
+  if (child == nullptr) return;
+  const ControlKind kind = spec_.controls[index].kind;
+  const bool field = kind == ControlKind::TextBox || kind == ControlKind::DropDownList;
+  if (kind == ControlKind::Label || kind == ControlKind::Picture) return;
+  if (kind == ControlKind::Button) {
+    const bool is_default = spec_.controls[index].default_button;
+    const DWORD normal = is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    SendMessageW(child, BM_SETSTYLE, dark ? BS_OWNERDRAW : normal, FALSE);
+  }
+  backend_.dark_mode().SetControlTheme(
+      child, dark ? (field ? L"DarkMode_CFD" : L"DarkMode_Explorer") : nullptr);
+}
+
+void Win32FormWindow::ShowLook() {
+  const bool dark = backend_.palette().look == Look::Dark;
+  // A window that never was dark keeps the system's frame and themes untouched.
+  if (dark || dark_shown_) {
+    backend_.dark_mode().SetDarkTitleBar(hwnd_, dark);
+    if (controls_built_)
+      for (std::size_t i = 0; i < controls_.size(); ++i) ShowControlLook(static_cast<int>(i), dark);
+    dark_shown_ = dark;
+  }
+  RedrawWindow(hwnd_, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+// Check boxes draw themselves in the dark look: the system's themes keep their
+// text dark.
+LRESULT Win32FormWindow::CustomDraw(const NMCUSTOMDRAW& draw) {
+  const Palette& palette = backend_.palette();
+  if (palette.look != Look::Dark) return CDRF_DODEFAULT;
+  const int index = IndexOfId(static_cast<int>(draw.hdr.idFrom));
+  if (index < 0 || draw.hdr.hwndFrom != controls_[index]) return CDRF_DODEFAULT;
+  if (spec_.controls[index].kind != ControlKind::CheckBox) return CDRF_DODEFAULT;
+  if (draw.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
+  DrawOwnCheckBox(draw, palette, [this](Rgb colour) { return backend_.Brush(colour); }, dpi_);
+  return CDRF_SKIPDEFAULT;
 }
 
 void Win32FormWindow::DpiChanged(UINT dpi, const RECT& suggested) {
@@ -637,19 +692,31 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_ACTIVATE:
       return Activated(message, wparam, lparam);
-    case WM_CTLCOLORSTATIC: {
-      const HWND child = reinterpret_cast<HWND>(lparam);
-      const HDC dc = reinterpret_cast<HDC>(wparam);
-      const int index = IndexOfId(GetDlgCtrlID(child));
-      const LabelColours colours = ColoursOf(index);
-      SetTextColor(dc, GetSysColor(colours.text));
-      SetBkColor(dc, GetSysColor(colours.back));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(colours.back));
+    case WM_CTLCOLORSTATIC:
+      return PaintedWith(reinterpret_cast<HDC>(wparam),
+                         StaticColours(reinterpret_cast<HWND>(lparam)));
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN: {
+      // The system's own colours unless dark.
+      const Palette& palette = backend_.palette();
+      if (palette.look != Look::Dark) return DefWindowProcW(hwnd_, message, wparam, lparam);
+      const bool button = message == WM_CTLCOLORBTN;
+      return PaintedWith(reinterpret_cast<HDC>(wparam),
+                         button ? ControlColours{palette.button_text, palette.face}
+                                : ControlColours{palette.field_text, palette.field});
+    }
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+      if (header->code == NM_CUSTOMDRAW)
+        return CustomDraw(*reinterpret_cast<const NMCUSTOMDRAW*>(lparam));
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
     }
     case WM_ERASEBKGND: {
       RECT client{};
       GetClientRect(hwnd_, &client);
-      FillRect(reinterpret_cast<HDC>(wparam), &client, GetSysColorBrush(BackColour()));
+      FillRect(reinterpret_cast<HDC>(wparam), &client,
+               backend_.Brush(BackOf(backend_.palette(), spec_.border)));
       return TRUE;
     }
     case WM_MOUSEACTIVATE:
@@ -661,7 +728,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       events_.UserMoved();
       return DefWindowProcW(hwnd_, message, wparam, lparam);
     case WM_DRAWITEM:
-      DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
     case WM_PAINT: {
       const PaintSession paint(hwnd_);

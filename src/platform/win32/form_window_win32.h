@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/form_backend.h"
 #include "platform/form_layout.h"
 #include "platform/text_fit.h"
+#include "platform/palette.h"
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/forms_win32.h"
 
@@ -41,6 +43,8 @@ class Win32FormWindow : public FormWindow {
   // form. True when a call of its procedures still runs, so that it must live
   // on; it asks its backend to bury it once they have all returned.
   bool Detach();
+  // Repaints the frame and every control in the backend's look now.
+  void ShowLook();
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   // A typed letter that is a label's underlined one, for a form window:
@@ -59,12 +63,11 @@ class Win32FormWindow : public FormWindow {
   LRESULT HandleCommand(WPARAM wparam, LPARAM lparam);
   LRESULT Activated(UINT message, WPARAM wparam, LPARAM lparam);
   void DpiChanged(UINT dpi, const RECT& suggested);
-  struct LabelColours {
-    int text;  // system colour indexes
-    int back;
-  };
-  LabelColours ColoursOf(int index) const;
-  int BackColour() const;
+  // What a static control, or another asking as one, is painted with.
+  ControlColours StaticColours(HWND child) const;
+  LRESULT PaintedWith(HDC dc, const ControlColours& colours);
+  void ShowControlLook(int index, bool dark);
+  LRESULT CustomDraw(const NMCUSTOMDRAW& draw);
   LRESULT DefaultButtonId();
   bool FocusLabelled(wchar_t letter);
   void SetUpFrame();
@@ -91,7 +94,7 @@ class Win32FormWindow : public FormWindow {
   void ReportFailure(const std::string& while_handling);
   void PlaceWindow();
   void PaintLines(HDC dc);
-  void DrawPicture(const DRAWITEMSTRUCT& item);
+  void DrawItem(const DRAWITEMSTRUCT& item);
   int IndexOfId(int id) const;
 
   Win32FormBackend& backend_;
@@ -114,6 +117,7 @@ class Win32FormWindow : public FormWindow {
   HWND last_focus_ = nullptr;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   int running_calls_ = 0;  // of its procedures, nested by modal loops
+  bool dark_shown_ = false;  // the frame and controls took the system's dark themes
   bool detached_ = false;
 };
 

@@ -2,10 +2,27 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "platform/win32/form_window_win32.h"
+
+// The portable system colour numbers are the system's.
+static_assert(static_cast<int>(vexmira::SystemColour::Window) == COLOR_WINDOW);
+static_assert(static_cast<int>(vexmira::SystemColour::WindowText) == COLOR_WINDOWTEXT);
+static_assert(static_cast<int>(vexmira::SystemColour::Highlight) == COLOR_HIGHLIGHT);
+static_assert(static_cast<int>(vexmira::SystemColour::HighlightText) == COLOR_HIGHLIGHTTEXT);
+static_assert(static_cast<int>(vexmira::SystemColour::ButtonFace) == COLOR_BTNFACE);
+static_assert(static_cast<int>(vexmira::SystemColour::ButtonShadow) == COLOR_BTNSHADOW);
+static_assert(static_cast<int>(vexmira::SystemColour::GreyText) == COLOR_GRAYTEXT);
+static_assert(static_cast<int>(vexmira::SystemColour::ButtonText) == COLOR_BTNTEXT);
 
 namespace vexmira::win32 {
 namespace {
+
+class Win32SystemColours : public SystemColours {
+ public:
+  Rgb Colour(SystemColour colour) const override { return GetSysColor(static_cast<int>(colour)); }
+};
 
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(window, message, wparam, lparam);
@@ -14,7 +31,9 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 }  // namespace
 
 Win32FormBackend::Win32FormBackend(Reports& reports, HINSTANCE resources)
-    : reports_(reports), resources_(resources) {
+    : reports_(reports),
+      resources_(resources),
+      palette_(PaletteFor(Look::Light, Win32SystemColours())) {
   WNDCLASSEXW form_class{};
   form_class.cbSize = sizeof form_class;
   form_class.lpfnWndProc = Win32FormWindow::WindowProc;
@@ -66,6 +85,28 @@ void Win32FormBackend::Bury(const FormWindow* window) {
     disposed_.erase(it);
     return;
   }
+}
+
+void Win32FormBackend::SetLook(Look look) {
+  Palette palette = PaletteFor(look, Win32SystemColours());
+  if (palette == palette_) return;  // a broadcast that changed nothing repaints nothing
+  palette_ = palette;
+  // No window paints between here and its repaint below, so no old brush is in use.
+  brushes_.clear();
+  for (Win32FormWindow* window : live_) window->ShowLook();
+}
+
+bool Win32FormBackend::HighContrast() const { return HighContrastOn(); }
+
+HBRUSH Win32FormBackend::Brush(Rgb colour) {
+  for (const auto& [known, brush] : brushes_)
+    if (known == colour) return brush.get();
+  brushes_.emplace_back(colour, UniqueBrush(CreateSolidBrush(colour)));
+  return brushes_.back().second.get();
+}
+
+void Win32FormBackend::Remove(Win32FormWindow* window) {
+  live_.erase(std::remove(live_.begin(), live_.end(), window), live_.end());
 }
 
 bool IsFormWindow(HWND window) {

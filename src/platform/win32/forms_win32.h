@@ -3,14 +3,20 @@
 #include <windows.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/form_backend.h"
+#include "platform/palette.h"
+#include "platform/win32/dark_mode.h"
+#include "platform/win32/gdi_handles.h"
 #include "platform/report.h"
 #include "platform/win32/accessible_names_win32.h"
 #include "platform/win32/unique_handle.h"
 
 namespace vexmira::win32 {
+
+class Win32FormWindow;
 
 // Real windows for forms. Every form window has the class kFormClass and one
 // window procedure that finds its form through GWLP_USERDATA (set at
@@ -41,6 +47,18 @@ class Win32FormBackend : public FormBackend {
   // The names of its windows' controls, for screen readers.
   AccessibleNames& accessible_names() { return accessible_names_; }
 
+  // The look's palette for every window, its windows repainted when it changes.
+  void SetLook(Look look) override;
+  bool HighContrast() const override;
+  const Palette& palette() const { return palette_; }
+  // A solid brush of that colour, kept until the look changes.
+  HBRUSH Brush(Rgb colour);
+  DarkModeCalls& dark_mode() { return dark_mode_; }
+  // A window lives from its creation to its destruction in this list, so a
+  // new look reaches every window there is.
+  void Add(Win32FormWindow* window) { live_.push_back(window); }
+  void Remove(Win32FormWindow* window);
+
  private:
   Reports& reports_;
   HINSTANCE resources_;
@@ -48,6 +66,10 @@ class Win32FormBackend : public FormBackend {
   UniqueWindow taskbarless_owner_;
   std::vector<std::unique_ptr<FormWindow>> disposed_;
   AccessibleNames accessible_names_;
+  Palette palette_;
+  std::vector<std::pair<Rgb, UniqueBrush>> brushes_;
+  DarkModeCalls dark_mode_;
+  std::vector<Win32FormWindow*> live_;
 };
 
 // True for a top-level window made by this backend.

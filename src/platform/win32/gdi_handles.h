@@ -12,6 +12,7 @@ inline void FreeMemoryDc(HDC dc) { DeleteDC(dc); }
 using UniqueFont = UniqueHandle<FreedBy<HFONT, FreeGdiObject>>;
 using UniqueBitmap = UniqueHandle<FreedBy<HBITMAP, FreeGdiObject>>;
 using UniquePen = UniqueHandle<FreedBy<HPEN, FreeGdiObject>>;
+using UniqueBrush = UniqueHandle<FreedBy<HBRUSH, FreeGdiObject>>;
 // A memory device context from CreateCompatibleDC.
 using UniqueMemoryDc = UniqueHandle<FreedBy<HDC, FreeMemoryDc>>;
 
