@@ -314,8 +314,9 @@ def capture_painted(window, timeout=DEFAULT_TIMEOUT):
 
 
 def save_png(image, path):
+    """Writes the image as a PNG with no time stamps, so equal pictures are equal files."""
     _run_input(["convert", "-size", f"{image.width}x{image.height}", "-depth", "8", "rgb:-",
-                f"png:{path}"], image.rgb)
+                "-define", "png:exclude-chunks=date,time", f"png:{path}"], image.rgb)
 
 
 def _run_input(command, data):
