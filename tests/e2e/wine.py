@@ -119,6 +119,10 @@ class WinePrefix:
         subprocess.run(["wineserver", "-p"], env=prefix.env, check=True, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         prefix.wait_for_server()
+        # The first program of a new server session boots the prefix (its services and
+        # desktop) on the way; a test's first command raced that boot now and then and
+        # could not be started. Booting first, and waiting for it, leaves no race.
+        prefix.run("wineboot")
         prefix.set_dpi(dpi)
         return prefix
 
