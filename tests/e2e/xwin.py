@@ -195,9 +195,13 @@ def _focused_window():
     return window if window > 1 else None
 
 
+def _pointer():
+    return dict(line.split("=", 1) for line in
+                _run("xdotool", "getmouselocation", "--shell").stdout.split())
+
+
 def _window_under_pointer():
-    fields = dict(line.split("=", 1) for line in
-                  _run("xdotool", "getmouselocation", "--shell").stdout.split())
+    fields = _pointer()
     return int(fields["WINDOW"]) if "WINDOW" in fields else None
 
 
@@ -281,6 +285,12 @@ def click(window, x, y, button=1):
     """Clicks at (x, y) relative to the window's X window (see geometry), once its program
     has taken in where its window is."""
     settle(window)
+    # A move with --sync waits for the pointer's motion; to where it already is, none
+    # comes, and xdotool gives up only after 15 s.
+    where, pointer = geometry(window), _pointer()
+    if (int(pointer["X"]), int(pointer["Y"])) == (where.x + x, where.y + y):
+        _run("xdotool", "click", button)
+        return
     _run("xdotool", "mousemove", "--window", window, "--sync", x, y, "click", button)
 
 
