@@ -295,14 +295,17 @@ def click(window, x, y, button=1):
 
 
 def capture(window):
-    """The window's pixels now, as look.Image (RGB, 8 bits a channel)."""
+    """The window's pixels now, as look.Image (RGB, 8 bits a channel). Of a window that
+    reaches past the screen's bottom edge, only the rows on the screen: X keeps no
+    pixels of the rest."""
     from look import Image
     size = geometry(window)
+    rows = max(0, min(size.height, screen_size()[1] - size.y))
     done = subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"],
                           capture_output=True)
-    if done.returncode or len(done.stdout) != size.width * size.height * 3:
+    if done.returncode or not rows or len(done.stdout) != size.width * rows * 3:
         return None  # gone or resized meanwhile
-    return Image(size.width, size.height, done.stdout)
+    return Image(size.width, rows, done.stdout)
 
 
 def capture_painted(window, timeout=DEFAULT_TIMEOUT):
