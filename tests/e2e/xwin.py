@@ -195,9 +195,13 @@ def _focused_window():
     return window if window > 1 else None
 
 
+def _pointer():
+    return dict(line.split("=", 1) for line in
+                _run("xdotool", "getmouselocation", "--shell").stdout.split())
+
+
 def _window_under_pointer():
-    fields = dict(line.split("=", 1) for line in
-                  _run("xdotool", "getmouselocation", "--shell").stdout.split())
+    fields = _pointer()
     return int(fields["WINDOW"]) if "WINDOW" in fields else None
 
 
@@ -281,18 +285,27 @@ def click(window, x, y, button=1):
     """Clicks at (x, y) relative to the window's X window (see geometry), once its program
     has taken in where its window is."""
     settle(window)
+    # A move with --sync waits for the pointer's motion; to where it already is, none
+    # comes, and xdotool gives up only after 15 s.
+    where, pointer = geometry(window), _pointer()
+    if (int(pointer["X"]), int(pointer["Y"])) == (where.x + x, where.y + y):
+        _run("xdotool", "click", button)
+        return
     _run("xdotool", "mousemove", "--window", window, "--sync", x, y, "click", button)
 
 
 def capture(window):
-    """The window's pixels now, as look.Image (RGB, 8 bits a channel)."""
+    """The window's pixels now, as look.Image (RGB, 8 bits a channel). Of a window that
+    reaches past the screen's bottom edge, only the rows on the screen: X keeps no
+    pixels of the rest."""
     from look import Image
     size = geometry(window)
+    rows = max(0, min(size.height, screen_size()[1] - size.y))
     done = subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"],
                           capture_output=True)
-    if done.returncode or len(done.stdout) != size.width * size.height * 3:
+    if done.returncode or not rows or len(done.stdout) != size.width * rows * 3:
         return None  # gone or resized meanwhile
-    return Image(size.width, size.height, done.stdout)
+    return Image(size.width, rows, done.stdout)
 
 
 def capture_painted(window, timeout=DEFAULT_TIMEOUT):
