@@ -13,7 +13,6 @@ shots=(
   tray-menu.png
   search-window-light.png
   search-window-theme-dark.png
-  configuration-window-dark.png
   engines-window-96.png
   engine-edit-window-96.png
   suggestions-web.png
