@@ -7,11 +7,13 @@
 // "entries" for list boxes only, "picture" for a picture the program draws. With a font, "text_rect" for labels and check
 // boxes: where their text goes, measured in that font as they draw it (another
 // program's font handle cannot be read, so the caller names the one it uses).
-// Exit code 0: written; 1: no such window or the file could not be written; 2: bad arguments.
+// Exit code 0: written; 1: the file could not be written; 2: bad arguments;
+// 3: no shown window of that caption within 2 s.
 #include <windows.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -103,12 +105,41 @@ std::string Describe(HWND control, const Font& font) {
   return line + "}\n";
 }
 
+struct Search {
+  const wchar_t* caption;
+  HWND found = nullptr;
+};
+
+// A shown top-level window of that caption: a hidden one of the same name (a
+// window kept for its next showing) is not the one on the screen.
+HWND ShownWindow(const wchar_t* caption) {
+  Search search{caption};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        wchar_t text[256] = {};
+        GetWindowTextW(window, text, 256);
+        if (!IsWindowVisible(window) || lstrcmpW(text, s->caption) != 0) return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 3 && argc != 6) return 2;
-  const HWND window = FindWindowW(nullptr, argv[1]);
-  if (window == nullptr) return 1;
+  HWND window = nullptr;
+  for (int waited = 0; window == nullptr && waited <= 2000; waited += 50) {
+    window = ShownWindow(argv[1]);
+    if (window == nullptr) Sleep(50);
+  }
+  if (window == nullptr) {
+    fwprintf(stderr, L"no shown window \"%ls\"\n", argv[1]);
+    return 3;
+  }
   Font font;
   if (argc == 6) {
     // As the program makes its fonts for the window's DPI (platform/form_layout); this
@@ -132,6 +163,7 @@ int wmain(int argc, wchar_t** argv) {
                                                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) {
     file.release();
+    fwprintf(stderr, L"cannot write %ls (error %lu)\n", argv[2], GetLastError());
     return 1;
   }
   DWORD written = 0;
