@@ -93,8 +93,14 @@ void FitCheckBox(const FormSpec& spec, const std::string& text, std::size_t inde
                  TextMeasure& measure, Work& work) {
   const ControlSpec& control = spec.controls[index];
   PixelRect& box = work.pixels.rects[index];
-  const int needed =
-      CheckMarkWidth(dpi) + measure.Measure(control.font.value_or(spec.font), text, 0).width;
+  const TextSize line = measure.Measure(control.font.value_or(spec.font), text, 0);
+  // A check box draws its caption across its middle: one lower than its line
+  // grows about that middle, so the caption stays where it was, now whole.
+  if (box.height < line.height) {
+    box.top -= (line.height - box.height) / 2;
+    box.height = line.height;
+  }
+  const int needed = CheckMarkWidth(dpi) + line.width;
   if (needed <= box.width) return;
   // A check box's caption stays on one line: it can only take the room beside it.
   box.width = std::max(box.width, std::min(needed, RoomEnd(spec, work, index) - box.left));

@@ -32,8 +32,9 @@ struct FormPixels {
 };
 
 // The design scaled to the DPI (see ControlRects), then given room where a
-// text, measured with the real font, does not fit its box: a label or check
-// box too narrow for its one line is widened up to the next control on its
+// text, measured with the real font, does not fit its box: a check box lower
+// than its line grows about its middle; a label or check box too narrow for
+// its one line is widened up to the next control on its
 // band or the window's edge; a label that must wrap grows downwards, and when
 // its lines would reach a control below, that control and everything from
 // its top down move by the height the text grew, and so does the window.

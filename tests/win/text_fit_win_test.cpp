@@ -95,10 +95,10 @@ Shown Describe(HWND form, HWND control, int dpi) {
     const int mark = CheckMarkWidth(dpi);
     const int top = r.top + (height - size.cy) / 2;
     shown.text_rect = {r.left, top, r.left + mark + size.cx, top + size.cy};
-    // Only the width: a check box's one line is centred on its height and shows
-    // whole in a box lower than a line, as the configuration window's
-    // "Load with windows" (9 pixels at 96 DPI) does.
-    shown.fits = mark + size.cx <= width;
+    // A box lower than its line cuts the line (the configuration window's
+    // "Load with windows", 9 pixels at 96 DPI by design, lost the foot of its
+    // text at 144).
+    shown.fits = mark + size.cx <= width && size.cy <= height;
     shown.measured = std::to_string(mark) + " + " + std::to_string(size.cx) + " x " + std::to_string(size.cy);
   } else if (is_button && !shown.text.empty()) {
     shown.kind = L"button";
