@@ -7,6 +7,7 @@ second. Each prefix has its own persistent wineserver for as long as it is used.
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 from pathlib import Path
 
@@ -34,6 +35,16 @@ def wine_environment(prefix):
 def windows_path(path):
     """The path under which Windows programs see a Linux file (drive Z: is /)."""
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+def _said(done):
+    return b" ".join(part.strip() for part in (done.stdout, done.stderr)
+                     if part.strip()).decode(errors="replace")
+
+
+def _not_started(done):
+    said = _said(done)
+    return not said or "could not be started" in said
 
 
 def _wine_version():
@@ -163,17 +174,30 @@ class WinePrefix:
     def run(self, *args, check=True):
         """Runs `wine args...` to its end and returns the CompletedProcess (output as bytes).
         Output goes through files, not pipes: Wine's services started on the way inherit
-        the descriptors and keep a pipe open long after the command has ended."""
+        the descriptors and keep a pipe open long after the command has ended.
+
+        Wine's own `reg` tool now and then is not started at all: exit code 1 with no
+        word of its own, or start.exe's "could not be started" in its place (about once
+        in several hundred runs, with no cause found). It always says why it fails, so
+        such a run did nothing; it is said on stderr and run once more."""
+        done = self._run_once(args)
+        if args and args[0] == "reg" and done.returncode and _not_started(done):
+            print(f"\n  wine {' '.join(map(str, args))}: not started "
+                  f"({done.returncode}: {_said(done) or 'nothing said'}); running it again",
+                  file=sys.stderr)
+            done = self._run_once(args)
+        if check and done.returncode:
+            raise RuntimeError(f"wine {' '.join(map(str, args))} failed with exit code "
+                               f"{done.returncode}: {_said(done)}")
+        return done
+
+    def _run_once(self, args):
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
             done = subprocess.run(["wine", *map(str, args)], env=self.env, stdin=subprocess.DEVNULL,
                                   stdout=out, stderr=err)
             out.seek(0)
             err.seek(0)
             done.stdout, done.stderr = out.read(), err.read()
-        if check and done.returncode:
-            said = b" ".join(part.strip() for part in (done.stdout, done.stderr) if part.strip())
-            raise RuntimeError(f"wine {' '.join(map(str, args))} failed with exit code "
-                               f"{done.returncode}: {said.decode(errors='replace')}")
         return done
 
     # Registry, always through `wine reg`: the server writes its files only now and then.
