@@ -15,6 +15,7 @@ class CriticalSection {
   CriticalSection& operator=(const CriticalSection&) = delete;
 
   void Enter() noexcept { EnterCriticalSection(&section_); }
+  bool TryEnter() noexcept { return TryEnterCriticalSection(&section_) != 0; }
   void Leave() noexcept { LeaveCriticalSection(&section_); }
 
  private:
@@ -31,6 +32,23 @@ class SectionLock {
 
  private:
   CriticalSection& section_;
+};
+
+// Holds the section for the guard's scope if it was free (or this thread's).
+class SectionTryLock {
+ public:
+  explicit SectionTryLock(CriticalSection& section) noexcept
+      : section_(section), owns_(section.TryEnter()) {}
+  ~SectionTryLock() {
+    if (owns_) section_.Leave();
+  }
+  SectionTryLock(const SectionTryLock&) = delete;
+  SectionTryLock& operator=(const SectionTryLock&) = delete;
+  bool owns() const { return owns_; }
+
+ private:
+  CriticalSection& section_;
+  bool owns_;
 };
 
 }  // namespace vexmira::win32

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <exception>
 #include <string>
 #include <type_traits>
@@ -103,6 +104,8 @@ struct WinHttpRequests::Request {
   }
 
   void OnStatus(DWORD status, void* info, DWORD length) {
+    // The object left the request while this thread held the lock.
+    if (left) Abandon();
     if (over) return;
     switch (status) {
       case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
@@ -146,6 +149,11 @@ struct WinHttpRequests::Request {
   const std::shared_ptr<const Api> api;
   const HWND window;
   CriticalSection mutex;
+  // Set by the object when it times the request out or cancels it without the
+  // lock: WinHTTP's thread may hold it for as long as a slow server trickles
+  // (its reads can complete inside the call that asked for them), and the
+  // program's thread never waits for the network. That thread ends it then.
+  std::atomic<bool> left{false};
   HINTERNET connect = nullptr;
   HINTERNET request = nullptr;
   bool over = false;
@@ -216,8 +224,9 @@ void WinHttpRequests::Cancel() {
   if (timer_ != 0 && window_) KillTimer(window_.get(), timer_);
   timer_ = 0;
   if (current_) {
-    const SectionLock lock(current_->mutex);
-    current_->Abandon();
+    current_->left = true;
+    const SectionTryLock lock(current_->mutex);
+    if (lock.owns()) current_->Abandon();
   }
   current_.reset();
   done_ = nullptr;
@@ -373,11 +382,12 @@ void WinHttpRequests::Expire(UINT_PTR timer) {
   if (timer != timer_ || !current_) return;
   WebAnswer answer{WebFailure::TimedOut, 0, {},
                    "no answer within " + std::to_string(kWebRequestLimit.count()) + " ms"};
+  current_->left = true;
   {
-    const SectionLock lock(current_->mutex);
-    if (current_->answered)
+    const SectionTryLock lock(current_->mutex);
+    if (lock.owns() && current_->answered)
       answer = std::move(current_->answer);  // it came just in time
-    else
+    else if (lock.owns())
       current_->Abandon();
   }
   Complete(std::move(answer));
