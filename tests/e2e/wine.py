@@ -37,6 +37,10 @@ def windows_path(path):
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
 
 
+# Wine's own tools, which always say why they fail.
+_OWN_TOOLS = ("reg", "wineboot")
+
+
 def _said(done):
     return b" ".join(part.strip() for part in (done.stdout, done.stderr)
                      if part.strip()).decode(errors="replace")
@@ -176,12 +180,13 @@ class WinePrefix:
         Output goes through files, not pipes: Wine's services started on the way inherit
         the descriptors and keep a pipe open long after the command has ended.
 
-        Wine's own `reg` tool now and then is not started at all: exit code 1 with no
-        word of its own, or start.exe's "could not be started" in its place (about once
-        in several hundred runs, with no cause found). It always says why it fails, so
-        such a run did nothing; it is said on stderr and run once more."""
+        Wine's own tools (`reg`, and `wineboot` as a new prefix's first program) now and
+        then are not started at all: exit code 1 with no word of their own, or start.exe's
+        "could not be started" in their place (about once in several hundred runs, with
+        no cause found). They say why they fail, so such a run did nothing; it is said on
+        stderr and run once more."""
         done = self._run_once(args)
-        if args and args[0] == "reg" and done.returncode and _not_started(done):
+        if args and args[0] in _OWN_TOOLS and done.returncode and _not_started(done):
             print(f"\n  wine {' '.join(map(str, args))}: not started "
                   f"({done.returncode}: {_said(done) or 'nothing said'}); running it again",
                   file=sys.stderr)
