@@ -15,7 +15,7 @@ SETTINGS_KEY = r"HKCU\Software\VB and VBA Program Settings\vexmira\default"
 HTTPS_HANDLER_KEY = r"HKLM\Software\Classes\https\shell\open\command"
 MSINFO_KEY = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
 PERSONALIZE_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize"
-BROADCAST_EXE = TOOLS / "broadcast_setting_change.exe"
+BROADCAST_EXE = TOOLS / "themebroadcast.exe"
 
 # The middle of each entry, in pixels from the menu's top-left corner at 96 DPI; the
 # menu opens with that corner at the pointer. Wine's menus take no keys sent by xdotool.
