@@ -6,7 +6,7 @@ set(FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fn
 # fuzz_target(<name> <sources>...): tests/fuzz/<name>.cpp and the sources it reaches.
 function(fuzz_target name)
   add_executable(${name} tests/fuzz/${name}.cpp ${ARGN})
-  target_include_directories(${name} PRIVATE src tests)
+  target_include_directories(${name} PRIVATE src tests ${GENERATED_DIR})
   target_compile_options(${name} PRIVATE ${FUZZ_FLAGS})
   target_link_options(${name} PRIVATE ${FUZZ_FLAGS})
 endfunction()

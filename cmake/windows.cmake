@@ -28,6 +28,8 @@ add_library(vexmira_win32 STATIC ${WIN32_SOURCES})
 target_link_libraries(vexmira_win32 PUBLIC vexmira_core ${PLATFORM_LIBS})
 
 add_executable(vexmira WIN32 src/app/main.cpp res/vexmira.rc)
+set_source_files_properties(res/vexmira.rc tests/win/test_resources.rc PROPERTIES
+                            OBJECT_DEPENDS ${GENERATED_DIR}/languages.rc)
 # Sections start on page boundaries in the file, so a loader can map the image and
 # read in only the pages a run touches. Wine copies an image whose sections are not
 # page-aligned whole into private memory: the entire program, code never run
@@ -76,11 +78,14 @@ set_target_properties(planted_library PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECT
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS tests/win/*.cpp)
 file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 if(WIN_TEST_SOURCES)
-  add_executable(win_tests ${WIN_TEST_SOURCES} ${TEST_SUPPORT_SOURCES} tests/win/test_resources.rc)
+  add_executable(win_tests ${WIN_TEST_SOURCES} ${TEST_SUPPORT_SOURCES} ${TEXT_TABLES_SOURCE}
+                           tests/win/test_resources.rc)
   target_include_directories(win_tests PRIVATE tests)
   # Winsock for the web requests' loopback server; the program itself never links it.
   target_link_libraries(win_tests PRIVATE vexmira_win32 ${ON_USE_LIBS} ws2_32 GTest::gtest_main)
-  target_compile_definitions(win_tests PRIVATE VEXMIRA_TOOLS_DIR="${CMAKE_BINARY_DIR}/tools")
+  target_compile_definitions(win_tests PRIVATE VEXMIRA_TOOLS_DIR="${CMAKE_BINARY_DIR}/tools"
+                             VEXMIRA_PROGRAM_PATH=L"$<TARGET_FILE:vexmira>")
+  add_dependencies(win_tests vexmira)
   # A test that hangs fails in two minutes instead of holding up the whole run.
   gtest_discover_tests(win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endif()

@@ -9,6 +9,7 @@
 #include "settings/startup_entries.h"
 #include "search/suggestion_sources.h"
 #include "settings/settings_keys.h"
+#include "texts/language_choice.h"
 
 namespace vexmira {
 
@@ -18,11 +19,13 @@ Application::Application(PlatformServices& platform)
       module_(platform.module),
       reports_(platform.reports),
       forms_(platform.forms),
+      user_languages_(platform.user_languages),
+      texts_(platform.texts),
       settings_(platform.registry, platform.module),
       window_(platform.program_windows, platform.program_end),
       search_services_{settings_,          platform.registry, platform.environment,
                        platform.processes, platform.shell,    platform.clipboard,
-                       platform.reports,   policies_},
+                       platform.reports,   platform.texts,    policies_},
       suggestion_services_{platform.timers, platform.reports, platform.make_web_requests},
       search_(platform.forms, search_services_, suggestion_services_,
               [&shell = platform.shell](WindowId owner) {
@@ -87,6 +90,17 @@ void Application::ApplyLook() {
                             SystemUsesLightApps(registry_), forms_.HighContrast()));
 }
 
+void Application::ApplyLanguage() {
+  texts_.Use(ChooseLanguage(settings_.Read(settings::kDefault, settings::kLanguage),
+                            user_languages_.Preferred()));
+}
+
+void Application::LanguageChanged() {
+  ApplyLanguage();
+  // The search window is kept, not made at each showing: make it again.
+  search_.EnginesChanged();
+}
+
 void Application::ReadPolicies() {
   const Policies before = policies_.values;
   policies_ = InterpretPolicies(vexmira::ReadPolicies(registry_, reports_), reports_);
@@ -126,6 +140,7 @@ std::vector<ConfigurationHost::SuggestionEngine> Application::SuggestionEngines(
 }
 
 void Application::Start() {
+  ApplyLanguage();
   ReadPolicies();
   ApplyLook();
   window_.Open();

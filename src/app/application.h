@@ -47,6 +47,9 @@ class Application : private ConfigurationHost {
   // Paints every window as the stored theme choice, the system's app theme and
   // its high-contrast setting say; read again whenever Windows says they changed.
   void ApplyLook();
+  // Speaks the stored language, else the user's Windows language: the windows
+  // made from now on read their texts in it.
+  void ApplyLanguage();
 
   // Runs once the hotkeys are registered at the start, before the rest of it.
   std::function<void()> on_hotkeys_registered;
@@ -69,6 +72,7 @@ class Application : private ConfigurationHost {
   std::vector<SuggestionEngine> SuggestionEngines() override;
   const Policies& CurrentPolicies() override { return policies_.values; }
   void ThemeChanged() override { ApplyLook(); }
+  void LanguageChanged() override;
 
   TrayWindows TrayTargets();
   void WarnOfTakenHotkeys();
@@ -79,6 +83,8 @@ class Application : private ConfigurationHost {
   Module& module_;
   Reports& reports_;
   FormBackend& forms_;
+  UserLanguages& user_languages_;
+  Texts& texts_;
   ActivePolicies policies_;
   SettingsStore settings_;
   ProgramWindow window_;

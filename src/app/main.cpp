@@ -36,11 +36,13 @@
 #include "platform/win32/session_instance_win32.h"
 #include "platform/win32/shell_win32.h"
 #include "platform/win32/timers_win32.h"
+#include "platform/win32/texts_win32.h"
 #include "platform/win32/tray_icons_win32.h"
 #include "platform/win32/web_requests_win32.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/window_activation_win32.h"
 #include "resource_ids.h"
+#include "texts/language_choice.h"
 
 namespace {
 
@@ -105,6 +107,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // Before anything can load a library on demand.
   const std::vector<std::string> refused_protections = HardenProcess();
   Win32Reports reports;
+  // Chosen again once the program's settings are read; the messages of the
+  // start before that speak the user's Windows language.
+  ResourceTextSource text_source(instance);
+  Win32UserLanguages user_languages;
+  Texts texts(text_source, reports);
+  texts.Use(ChooseLanguage("", user_languages.Preferred()));
   const std::vector<std::string> arguments = ProgramArguments();
   Win32MessageBoxes message_boxes;
   const CommandLine line = ParseCommandLine(arguments);
@@ -151,7 +159,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                             keyboard_layout, program_windows, timers,
                             [&reports] {
                               return std::make_unique<WinHttpRequests>(UserAgent(), reports);
-                            }};
+                            },
+                            user_languages, texts};
 
   Application app(platform);
   if (LogFileWanted(arguments, app.settings()) && !reports.WriteToFile(DefaultLogFile()))

@@ -22,7 +22,9 @@
 #include "platform/timers.h"
 #include "platform/web_requests.h"
 #include "platform/tray_icon.h"
+#include "platform/user_languages.h"
 #include "platform/window_activation.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -52,6 +54,9 @@ struct PlatformServices {
   ProgramWindows& program_windows;
   Timers& timers;
   MakeWebRequests make_web_requests;
+  UserLanguages& user_languages;
+  // The texts in the user's language, read by every window made.
+  Texts& texts;
 };
 
 }  // namespace vexmira

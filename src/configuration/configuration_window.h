@@ -40,6 +40,8 @@ class ConfigurationHost {
   virtual const Policies& CurrentPolicies() { return NoPolicies(); }
   // The stored theme choice changed: the open windows take their new look.
   virtual void ThemeChanged() {}
+  // The stored language changed: windows made from now on speak it.
+  virtual void LanguageChanged() {}
 };
 
 struct ConfigurationServices {

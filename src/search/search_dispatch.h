@@ -1,5 +1,6 @@
 #pragma once
 
+#include "texts/texts.h"
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct SearchServices {
   Shell& shell;
   Clipboard& clipboard;
   Reports& reports;
+  // The texts of the windows, in the user's language.
+  const Texts& texts;
   // What an organisation has set; a search obeys it over the user's choices.
   const ActivePolicies& policies = NoActivePolicies();
 };

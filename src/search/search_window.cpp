@@ -30,10 +30,10 @@ SearchWindow::SearchWindow(FormBackend& forms, SearchServices& services,
     : services_(services),
       on_picture_click_(std::move(on_picture_click)),
       on_browser_not_started_(std::move(on_browser_not_started)),
-      form_(SearchWindowSpec(), forms),
+      form_(SearchWindowSpec(services.texts), forms),
       history_(services.settings, services.reports, services.policies.values),
       suggestions_(forms, form_, SearchControl::Phrase,
-                   SearchWindowSpec().controls[static_cast<int>(SearchControl::Phrase)].rect.width,
+                   SearchWindowSpec(services.texts).controls[static_cast<int>(SearchControl::Phrase)].rect.width,
                    history_, suggestion_services, [this](const std::string& phrase) {
                      form_.SetText(SearchControl::Phrase, phrase);
                      SearchClick();
@@ -65,7 +65,7 @@ FormSpec SearchWindow::Declaration() {
   org_engines_ = policies.org_engines;
   std::vector<std::string> names;
   for (const UserEngine& engine : ShownEngines()) names.push_back(engine.name);
-  return SearchWindowSpec(names);
+  return SearchWindowSpec(services_.texts, names);
 }
 
 // The user's engines, then the organisation's: the order of their boxes.
@@ -208,9 +208,10 @@ void SearchWindow::SearchClick() {
 void SearchWindow::ShowWithPhrase(const std::string& phrase, bool cut) {
   form_.Load();
   form_.SetText(SearchControl::Phrase, phrase);
-  form_.SetCaption(cut ? SearchWindowSpec().caption + " - the selection was cut to " +
-                             std::to_string(kSelectionLimit) + " characters"
-                       : SearchWindowSpec().caption);
+  const std::string caption = services_.texts[TextId::SearchCaption];
+  form_.SetCaption(cut ? Fill(services_.texts[TextId::SearchCaptionSelectionCut],
+                              {caption, std::to_string(kSelectionLimit)})
+                       : caption);
   walk_.Reset();
   form_.Show();
   form_.SelectAllText(SearchControl::Phrase);

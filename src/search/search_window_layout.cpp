@@ -7,7 +7,7 @@
 
 namespace vexmira {
 
-FormSpec SearchWindowSpec(const std::vector<std::string>& user_engine_names) {
+FormSpec SearchWindowSpec(const Texts& texts, const std::vector<std::string>& user_engine_names) {
   using K = ControlKind;
   using C = SearchControl;
   const FontSpec heading{.points = 13.5, .bold = true};
@@ -15,7 +15,7 @@ FormSpec SearchWindowSpec(const std::vector<std::string>& user_engine_names) {
 
   FormSpec spec{
       .name = "search window",
-      .caption = "Vexmira search form",
+      .caption = texts[TextId::SearchCaption],
       .client_width = 8025,
       .client_height = 3870,
       .border = BorderStyle::Sizable,
@@ -23,11 +23,11 @@ FormSpec SearchWindowSpec(const std::vector<std::string>& user_engine_names) {
       .reuse_window = true,
   };
   spec.controls = {
-      {.kind = K::Label, .id = C::Heading, .text = "Search for : ",
+      {.kind = K::Label, .id = C::Heading, .text = texts[TextId::SearchHeading],
        .rect = {240, 240, 1815, 495}, .font = heading, .tab_index = 0},
       {.kind = K::TextBox, .id = C::Phrase, .text = "Search phrase",
        .rect = {2040, 240, 4695, 495}, .tab_index = 1},
-      {.kind = K::Button, .id = C::Go, .text = "Go!",
+      {.kind = K::Button, .id = C::Go, .text = texts[TextId::SearchGo],
        .rect = {6840, 240, 975, 495}, .font = go, .tab_index = 2},
   };
   // The engine boxes follow the engine table, row by row. Where a box reaches
@@ -50,18 +50,18 @@ FormSpec SearchWindowSpec(const std::vector<std::string>& user_engine_names) {
   }
   const std::vector<ControlSpec> rest = {
       {.kind = K::CheckBox, .id = C::KillBrowser,
-       .text = "Kill all existing browser instances before new search",
+       .text = texts[TextId::SearchKillBrowser],
        .rect = {240, 3360, 4215, 195}, .tab_index = 9},
       {.kind = K::CheckBox, .id = C::Remember,
-       .text = "Remember these settings for next time", .rect = {4800, 3360, 3135, 255},
+       .text = texts[TextId::SearchRemember], .rect = {4800, 3360, 3135, 255},
        .tab_index = 10},
-      {.kind = K::Label, .id = C::CounterLabel, .text = "You have used this software : ",
+      {.kind = K::Label, .id = C::CounterLabel, .text = texts[TextId::SearchCounterLabel],
        .rect = {360, 1800, 2175, 375}, .tab_index = 11},
       {.kind = K::TextBox, .id = C::Counter, .text = "Text1",
        .rect = {2520, 1800, 375, 285}, .tab_index = 12},
-      {.kind = K::Label, .id = C::TimesLabel, .text = "times", .rect = {3000, 1800, 975, 375},
+      {.kind = K::Label, .id = C::TimesLabel, .text = texts[TextId::SearchTimesLabel], .rect = {3000, 1800, 975, 375},
        .tab_index = 13},
-      {.kind = K::Label, .id = C::DonationLabel, .text = "Please consider buying me a coffee : ",
+      {.kind = K::Label, .id = C::DonationLabel, .text = texts[TextId::SearchDonationLabel],
        .rect = {360, 2160, 3255, 375}, .tab_index = 14},
       {.kind = K::Picture, .id = C::Donation, .rect = {3960, 1800, 3495, 1215},
        .tab_index = 15, .picture = PictureKind::Bitmap, .resource_id = IDB_DONATION},

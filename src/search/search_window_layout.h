@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/form_declaration.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -12,7 +13,8 @@ namespace vexmira {
 // Each user engine gets a check box captioned with its name, six to a row in
 // the columns of the six, in rows below them; the controls below move down and
 // the window grows by those rows only. With no names it is the plain window.
-FormSpec SearchWindowSpec(const std::vector<std::string>& user_engine_names = {});
+FormSpec SearchWindowSpec(const Texts& texts,
+                          const std::vector<std::string>& user_engine_names = {});
 
 // Height of one row of user engine boxes.
 inline constexpr int kUserEngineRowHeight = 360;

@@ -39,6 +39,9 @@ inline constexpr char kNewWindow[] = "newwindow";
 // "light" or "dark": the windows' look whatever the system's; anything else or
 // missing: the system's app theme.
 inline constexpr char kTheme[] = "theme";
+// The language of the windows as a tag ("de", "pt-BR"); missing or one the
+// program does not speak: the user's Windows languages.
+inline constexpr char kLanguage[] = "language";
 
 // section "start"
 inline constexpr char kAutoboot[] = "autoboot";

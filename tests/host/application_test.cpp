@@ -44,7 +44,8 @@ class ApplicationTest : public ::testing::Test, protected testing::FakePlatform 
                    s.program_end,   s.launcher,    s.popup_menus, s.tray_icons,
                    s.activation,    s.file_dialogs, reports, s.environment,
                    s.questions,     s.files,       s.keyboard,    s.clock,
-                   s.keyboard_layout, program_windows, s.timers} {}
+                   s.keyboard_layout, program_windows, s.timers, {},
+                   s.user_languages, s.texts} {}
     fake::FakeRegistry registry;
     fake::FakeSystemHotkeys hotkeys;
     fake::FakeFormBackend forms;

@@ -23,6 +23,8 @@
 #include "platform/fake/fake_web_requests.h"
 #include "platform/fake/fake_tray_icons.h"
 #include "platform/fake/fake_window_activation.h"
+#include "platform/fake/fake_user_languages.h"
+#include "support/table_texts.h"
 
 namespace vexmira::testing {
 
@@ -54,6 +56,9 @@ struct FakePlatform {
   fake::FakeKeyboardLayout keyboard_layout;
   fake::FakeProgramWindows program_windows;
   fake::FakeTimers timers{clock};
+  fake::FakeUserLanguages user_languages;
+  TableTextSource text_source;
+  Texts texts{text_source, reports};
   PlatformServices platform{registry,    module,     shell,         clipboard,    processes,
                             hotkeys,     forms,      message_boxes, program_end,  launcher,
                             menus,       tray_icons, activation,    file_dialogs, reports,
@@ -63,7 +68,8 @@ struct FakePlatform {
                               auto made = std::make_unique<fake::FakeWebRequests>();
                               web_requests = made.get();
                               return made;
-                            }};
+                            },
+                            user_languages, texts};
   // The web requests the program made, once it made them.
   fake::FakeWebRequests* web_requests = nullptr;
 };

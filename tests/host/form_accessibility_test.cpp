@@ -1,3 +1,4 @@
+#include "support/english_texts.h"
 #include "platform/form_accessibility.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,8 @@ struct DeclaredForm {
 
 std::vector<DeclaredForm> AllForms() {
   return {
-      {"search window", SearchWindowSpec()},
-      {"search window with user engines", SearchWindowSpec({"Wiki", "Maps", "Code", "News",
+      {"search window", SearchWindowSpec(EnglishTexts())},
+      {"search window with user engines", SearchWindowSpec(EnglishTexts(), {"Wiki", "Maps", "Code", "News",
                                                             "Docs", "Shop", "Pics"})},
       {"configuration window", ConfigurationWindowSpec()},
       {"about window", AboutWindowSpec()},
@@ -64,7 +65,7 @@ TEST(FormAccessibility, EveryControlThatTakesTheFocusHasAName) {
 // What a screen reader says, control by control, where a label or an explicit
 // name gives it.
 TEST(FormAccessibility, BoxesAndListsAreNamedByTheirLabels) {
-  const FormSpec search = SearchWindowSpec();
+  const FormSpec search = SearchWindowSpec(EnglishTexts());
   const FormSpec configuration = ConfigurationWindowSpec();
   const FormSpec engines = EnginesWindowSpec();
   const FormSpec edit = EngineEditWindowSpec();
@@ -140,11 +141,11 @@ TEST(FormAccessibility, TabVisitsTheControlsInTheirOrder) {
     bool reading_order;
     std::size_t closing;  // the buttons at the end, outside the reading order
   } cases[] = {
-      {SearchWindowSpec(),
+      {SearchWindowSpec(EnglishTexts()),
        {S::Phrase, S::Go, S::Google, S::Yahoo, S::Bing, S::DuckDuckGo, S::Brave, S::Dogpile,
         S::KillBrowser, S::Remember, S::Counter},
        false, 0},
-      {SearchWindowSpec({"Wiki"}),
+      {SearchWindowSpec(EnglishTexts(), {"Wiki"}),
        {S::Phrase, S::Go, S::Google, S::Yahoo, S::Bing, S::DuckDuckGo, S::Brave, S::Dogpile,
         UserEngineBox(0), S::KillBrowser, S::Remember, S::Counter},
        false, 0},

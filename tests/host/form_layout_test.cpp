@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/english_texts.h"
 #include "platform/form_layout.h"
 #include "search/search_window_layout.h"
 
@@ -30,7 +31,7 @@ bool Overlap(const TwipRect& a, const TwipRect& b) {
 }
 
 TEST(FormLayout, SearchWindowCheckBoxesEndWhereTheirNeighboursBegin) {
-  const FormSpec spec = SearchWindowSpec();
+  const FormSpec spec = SearchWindowSpec(EnglishTexts());
   const std::vector<TwipRect> rects = ControlRects(spec);
   ASSERT_EQ(rects.size(), spec.controls.size());
 

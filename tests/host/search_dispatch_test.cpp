@@ -7,6 +7,7 @@
 #include "platform/fake/fake_reports.h"
 #include "platform/fake/fake_shell.h"
 #include "search/search_dispatch.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
@@ -32,7 +33,7 @@ class SearchDispatchTest : public ::testing::Test {
   fake::FakeEnvironmentStrings environment;
   ActivePolicies policies;
   SearchServices services{settings, registry, environment, processes,
-                          shell,    clipboard, reports,   policies};
+                          shell,    clipboard, reports,   EnglishTexts(), policies};
   SearchRequest request;
 };
 
@@ -101,7 +102,8 @@ TEST_F(SearchDispatchTest, ABrowserProcessThatStaysDoesNotStopTheSearch) {
 TEST_F(SearchDispatchTest, MissingBrowserSettingStillSetsTheClipboard) {
   fake::FakeRegistry empty_registry;
   SettingsStore empty{empty_registry, "vexmira"};
-  SearchServices bare{empty, empty_registry, environment, processes, shell, clipboard, reports};
+  SearchServices bare{empty, empty_registry, environment, processes, shell, clipboard, reports,
+                      EnglishTexts()};
   request.kill_browser = true;
   DispatchSearch(request, bare);
   ASSERT_EQ(shell.requests.size(), 1u);

@@ -17,6 +17,7 @@
 #include "platform/fake/fake_web_requests.h"
 #include "platform/registry_text.h"
 #include "search/search_window.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 
@@ -35,7 +36,7 @@ struct SearchWindowFixture : ::testing::Test {
   // What an organisation has set: nothing unless a test says so.
   ActivePolicies policies;
   SearchServices services{store,     registry, environment, processes,
-                          shell,     clipboard, reports,    policies};
+                          shell,     clipboard, reports,    EnglishTexts(), policies};
   fake::FakeFormBackend forms;
   std::vector<WindowId> picture_clicks;
   fake::FakeClock clock;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/english_texts.h"
 #include "search_window_fixture.h"
 #include "search/engine_store.h"
 
@@ -39,7 +40,7 @@ struct PolicySearchFixture : SearchWindowFixture {
   }
   std::vector<std::string> BoxNames() {
     // The boxes past the fixed window's rows, as the window declared them.
-    const std::size_t fixed = SearchWindowSpec().controls.size();
+    const std::size_t fixed = SearchWindowSpec(EnglishTexts()).controls.size();
     const std::vector<ControlSpec>& controls = form().spec().controls;
     std::vector<std::string> names;
     for (std::size_t i = 0; i + fixed < controls.size(); ++i)

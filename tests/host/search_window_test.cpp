@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/english_texts.h"
 #include "platform/fake/fake_clipboard.h"
 #include "platform/fake/fake_forms.h"
 #include "platform/fake/fake_processes.h"
@@ -254,14 +255,14 @@ std::vector<std::string> Names(int count) {
 // The user rows sit under the six in the six's columns; everything from the
 // counter line down moves by the rows' height and the window grows by as much.
 TEST(SearchWindowLayout, UserEngineRowsGrowTheWindowByTheirRowsOnly) {
-  const FormSpec plain = SearchWindowSpec();
+  const FormSpec plain = SearchWindowSpec(EnglishTexts());
   struct Case {
     int engines;
     int rows;
   };
   for (const Case c : {Case{0, 0}, Case{1, 1}, Case{6, 1}, Case{7, 2}, Case{13, 3}}) {
     SCOPED_TRACE(c.engines);
-    const FormSpec grown = SearchWindowSpec(Names(c.engines));
+    const FormSpec grown = SearchWindowSpec(EnglishTexts(), Names(c.engines));
     const int shift = c.rows * kUserEngineRowHeight;
     EXPECT_EQ(grown.client_height, plain.client_height + shift);
     EXPECT_EQ(grown.client_width, plain.client_width);
@@ -404,7 +405,7 @@ TEST_F(SearchWindowFixture, EachTickStaysWithItsStoredEngineWhateverIsSkippedOrM
     fake::FakeShell case_shell;
     fake::FakeReports case_reports;
     SearchServices case_services{case_store, case_registry, environment, processes,
-                                 case_shell, clipboard,     case_reports};
+                                 case_shell, clipboard,     case_reports, EnglishTexts()};
     fake::FakeFormBackend case_forms;
     SearchWindow case_window{case_forms, case_services, suggestion_services};
     for (const auto& [number, value] : c.engines) {

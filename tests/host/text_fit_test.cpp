@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/english_texts.h"
 #include "platform/text_fit.h"
 #include "search/search_window_layout.h"
 
@@ -168,7 +169,7 @@ TEST(TextFit, ASearchWindowWhoseTextsFitIsTheDesignScaled) {
   struct Narrow : TextMeasure {
     TextSize Measure(const FontSpec&, const std::string&, int) override { return {1, 1}; }
   } narrow;
-  const FormSpec spec = SearchWindowSpec({"Site 1"});
+  const FormSpec spec = SearchWindowSpec(EnglishTexts(), {"Site 1"});
   for (int dpi : {96, 144}) {
     const FormPixels fitted = FitTexts(spec, TextsOf(spec), dpi, narrow);
     const std::vector<TwipRect> rects = ControlRects(spec);

@@ -14,6 +14,7 @@
 #include "failing_reports.h"
 #include "platform/win32/environment_strings_win32.h"
 #include "wine_support.h"
+#include "support/english_texts.h"
 
 namespace vexmira::test {
 
@@ -42,7 +43,7 @@ class DispatchFixture : public testing::Test {
   win32::Win32Clipboard clipboard;
   win32::FailingReports reports;
   win32::Win32EnvironmentStrings environment;
-  SearchServices services{settings, registry, environment, processes, shell, clipboard, reports};
+  SearchServices services{settings, registry, environment, processes, shell, clipboard, reports, EnglishTexts()};
 };
 
 }  // namespace vexmira::test

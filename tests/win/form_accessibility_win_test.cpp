@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/english_texts.h"
 #include "configuration/configuration_window_layout.h"
 #include "platform/fake/fake_reports.h"
 #include "platform/form.h"
@@ -25,7 +26,7 @@ namespace {
 // by its own text, by the label before it, by the label that names it, explicitly.
 // (Each window shown costs this Wine about 2 s at its end, so not every form.)
 std::vector<FormSpec> FormsToAsk() {
-  return {SearchWindowSpec(), ConfigurationWindowSpec(), EnginesWindowSpec(),
+  return {SearchWindowSpec(EnglishTexts()), ConfigurationWindowSpec(), EnginesWindowSpec(),
           EngineEditWindowSpec()};
 }
 

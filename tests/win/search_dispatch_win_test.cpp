@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "support/english_texts.h"
 #include "dispatch_fixture.h"
 #include "recorder_log.h"
 #include "slow_ending.h"
@@ -133,7 +134,7 @@ class DispatchAfterSlowEnding : public DispatchFixture {
   const std::wstring kBrowserName = L"vexmira slow browser.exe";
   win32::Win32ProcessControl slow_processes{AskToEnd};
   SearchServices slow_services{settings, registry, environment, slow_processes,
-                               shell,    clipboard, reports};
+                               shell,    clipboard, reports, EnglishTexts()};
   SearchRequest request;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/fake/fake_environment_strings.h"
 #include "no_registry.h"
 #include "no_search_services.h"
+#include "support/english_texts.h"
 
 namespace vexmira::win32 {
 namespace {
@@ -29,7 +30,7 @@ struct SearchWindowOnScreen : ::testing::Test {
   NoClipboard clipboard;
   FailingReports reports;
   fake::FakeEnvironmentStrings environment;
-  SearchServices services{store, registry, environment, processes, shell, clipboard, reports};
+  SearchServices services{store, registry, environment, processes, shell, clipboard, reports, EnglishTexts()};
   win32::Win32Timers timers{reports};
   SuggestionServices suggestion_services{timers, reports, {}};
   Win32FormBackend backend{reports};

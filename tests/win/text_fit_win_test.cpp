@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/english_texts.h"
 #include "configuration/configuration_window_layout.h"
 #include "info/about_window_layout.h"
 #include "info/support_window_layout.h"
@@ -136,11 +137,11 @@ struct FormCase {
 
 const std::vector<FormCase>& Forms() {
   static const std::vector<FormCase> forms = {
-      {"search window", [] { return SearchWindowSpec({}); },
+      {"search window", [] { return SearchWindowSpec(EnglishTexts(), {}); },
        {{SearchControl::PolicyNote, "Greyed choices: Set by your organisation"}},
        {}},
       {"search window with user engines",
-       [] { return SearchWindowSpec({"Site 1", "Site 2", "Site 3", "Site 4", "Site 5", "Site 6", "Site 7"}); },
+       [] { return SearchWindowSpec(EnglishTexts(), {"Site 1", "Site 2", "Site 3", "Site 4", "Site 5", "Site 6", "Site 7"}); },
        {},
        {}},
       {"configuration window", [] { return ConfigurationWindowSpec(); },

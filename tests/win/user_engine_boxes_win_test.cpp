@@ -15,6 +15,7 @@
 #include "search/search_window.h"
 #include "no_search_services.h"
 #include "wine_support.h"
+#include "support/english_texts.h"
 
 namespace vexmira::test {
 namespace {
@@ -35,7 +36,7 @@ struct UserEngineBoxesOnScreen : ::testing::Test {
   NoClipboard clipboard;
   win32::FailingReports reports;
   fake::FakeEnvironmentStrings environment;
-  SearchServices services{store, registry, environment, processes, shell, clipboard, reports};
+  SearchServices services{store, registry, environment, processes, shell, clipboard, reports, EnglishTexts()};
   win32::Win32Timers timers{reports};
   SuggestionServices suggestion_services{timers, reports, {}};
   win32::Win32FormBackend backend{reports};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "texts/text_id.h"
+
+namespace vexmira {
+
+// A language the program speaks: its IETF tag, the Windows language id its
+// string table carries, and its name as its speakers write it.
+struct Language {
+  std::string_view tag;
+  std::uint16_t windows_id;
+  std::string_view name;
+};
+
+// English first, then the translations, then the pseudo-locale "qps-ploc".
+std::span<const Language> Languages();
+
+// The id's name in res/languages, for the log.
+std::string_view TextIdName(TextId id);
+
+}  // namespace vexmira

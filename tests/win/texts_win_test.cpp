@@ -1,0 +1,56 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/texts_win32.h"
+#include "support/table_texts.h"
+
+namespace vexmira::win32 {
+namespace {
+
+// The program's own string tables, read as Windows reads resources.
+struct ProgramResources {
+  ProgramResources()
+      : module(LoadLibraryExW(VEXMIRA_PROGRAM_PATH, nullptr,
+                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
+  ~ProgramResources() {
+    if (module) FreeLibrary(module);
+  }
+  HMODULE module;
+};
+
+TEST(ResourceTextsTest, TheProgramHoldsEveryLanguagesTextsAsTheLanguageFilesSay) {
+  ProgramResources program;
+  ASSERT_NE(program.module, nullptr) << "cannot read " << VEXMIRA_PROGRAM_PATH;
+  const ResourceTextSource resources(program.module);
+  const TableTextSource files;
+  for (const Language& language : Languages()) {
+    int found = 0;
+    for (std::uint16_t n = 1; n <= kTextCount; ++n) {
+      const auto id = static_cast<TextId>(n);
+      const std::optional<std::string> loaded = resources.Find(language.windows_id, id);
+      EXPECT_EQ(loaded, files.Find(language.windows_id, id))
+          << language.tag << " " << TextIdName(id);
+      found += loaded.has_value();
+    }
+    EXPECT_GT(found, 0) << language.tag << " has no string table";
+  }
+}
+
+TEST(ResourceTextsTest, ALanguageWithoutATableFindsNothing) {
+  const ResourceTextSource resources(GetModuleHandleW(nullptr));
+  EXPECT_FALSE(resources.Find(0x0419 /* Russian */, TextId::SearchCaption));
+  EXPECT_FALSE(resources.Find(0x0409, static_cast<TextId>(kTextCount + 1)));
+}
+
+TEST(ResourceTextsTest, WindowsNamesTheUsersLanguagesAsTags) {
+  const std::vector<std::string> preferred = Win32UserLanguages().Preferred();
+  ASSERT_FALSE(preferred.empty());
+  for (const std::string& tag : preferred) {
+    EXPECT_GE(tag.size(), 2u) << tag;
+    EXPECT_EQ(tag.find('\0'), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace vexmira::win32
