@@ -34,7 +34,7 @@ std::string WithoutTrailingBlanks(std::string text) {
 
 bool Fitted(const ControlSpec& control, const std::string& text) {
   if (text.empty()) return false;
-  if (control.kind == ControlKind::CheckBox) return true;
+  if (control.kind == ControlKind::CheckBox || control.kind == ControlKind::Button) return true;
   return control.kind == ControlKind::Label && !control.auto_size && !control.literal_text;
 }
 
@@ -50,11 +50,42 @@ int RoomEnd(const FormSpec& spec, const Work& work, std::size_t index) {
   return end;
 }
 
+// The right edge of the last control left of `index` on its band, else the window's edge.
+int RoomStart(const FormSpec& spec, const Work& work, std::size_t index) {
+  const PixelRect& box = work.pixels.rects[index];
+  int start = 0;
+  for (std::size_t j = 0; j < work.pixels.rects.size(); ++j) {
+    const PixelRect other = work.Covered(j);
+    if (j == index || spec.controls[j].kind == ControlKind::Line) continue;
+    if (other.left < box.left && SameBand(box, other))
+      start = std::max(start, other.left + other.width);
+  }
+  return start;
+}
+
 // Moves every control whose top is at or below `from`, and the window's bottom, by `by`.
 void MoveDown(FormPixels& pixels, int from, int by) {
   for (PixelRect& rect : pixels.rects)
     if (rect.top >= from) rect.top += by;
   pixels.client_height += by;
+}
+
+// The control's box grows to `height` for its wrapped text; what lies below
+// keeps the gap the design gave it under the text's first line.
+void GrowDown(const FormSpec& spec, std::size_t index, int height, int line_height, Work& work) {
+  FormPixels& pixels = work.pixels;
+  PixelRect& box = pixels.rects[index];
+  const int text_bottom = box.top + height;
+  int reached = text_bottom;
+  for (std::size_t j = 0; j < pixels.rects.size(); ++j) {
+    const PixelRect other = work.Covered(j);
+    if (j == index || spec.controls[j].kind == ControlKind::Line) continue;
+    if (other.top > box.top && other.top < text_bottom && Across(box, other))
+      reached = std::min(reached, other.top);
+  }
+  box.height = std::max(box.height, height);
+  if (reached < text_bottom)
+    MoveDown(pixels, reached, std::max(height - line_height, text_bottom - reached));
 }
 
 void FitLabel(const FormSpec& spec, const std::string& text, std::size_t index, TextMeasure& measure,
@@ -75,18 +106,7 @@ void FitLabel(const FormSpec& spec, const std::string& text, std::size_t index, 
   // Its lines stay clear of the next control on its band.
   box.width = std::min(box.width, room);
   const TextSize wrapped = measure.Measure(font, text, box.width);
-  const int text_bottom = box.top + wrapped.height;
-  int reached = text_bottom;
-  for (std::size_t j = 0; j < pixels.rects.size(); ++j) {
-    const PixelRect other = work.Covered(j);
-    if (j == index || spec.controls[j].kind == ControlKind::Line) continue;
-    if (other.top > box.top && other.top < text_bottom && Across(box, other))
-      reached = std::min(reached, other.top);
-  }
-  box.height = std::max(box.height, wrapped.height);
-  // What lies below keeps the gap the design gave it under the text's first line.
-  if (reached < text_bottom)
-    MoveDown(pixels, reached, std::max(wrapped.height - line.height, text_bottom - reached));
+  GrowDown(spec, index, wrapped.height, line.height, work);
 }
 
 void FitCheckBox(const FormSpec& spec, const std::string& text, std::size_t index, int dpi,
@@ -102,16 +122,42 @@ void FitCheckBox(const FormSpec& spec, const std::string& text, std::size_t inde
   }
   const int needed = CheckMarkWidth(dpi) + line.width;
   if (needed <= box.width) return;
-  // A check box's caption stays on one line: it can only take the room beside it.
-  box.width = std::max(box.width, std::min(needed, RoomEnd(spec, work, index) - box.left));
+  const int room = RoomEnd(spec, work, index) - box.left;
+  box.width = std::max(box.width, std::min(needed, room));
+  if (needed <= box.width) return;
+  // Too long for the room beside it: the caption breaks into lines under its first.
+  const TextSize wrapped =
+      measure.Measure(control.font.value_or(spec.font), text, box.width - CheckMarkWidth(dpi));
+  work.pixels.wrapped[index] = true;
+  GrowDown(spec, index, wrapped.height, line.height, work);
+}
+
+void FitButton(const FormSpec& spec, const std::string& text, std::size_t index, int dpi,
+               TextMeasure& measure, Work& work) {
+  const ControlSpec& control = spec.controls[index];
+  const FontSpec& font = control.font.value_or(spec.font);
+  PixelRect& box = work.pixels.rects[index];
+  // The button's edge takes two pixels at each side.
+  const int edges = 2 * ((2 * dpi + 48) / 96);
+  const TextSize line = measure.Measure(font, text, 0);
+  const int needed = line.width + edges;
+  if (needed <= box.width) return;
+  const int right = RoomEnd(spec, work, index);
+  const int widened_right = std::min(box.left + needed, std::max(box.left + box.width, right));
+  const int left = std::max(RoomStart(spec, work, index), widened_right - needed);
+  box.width = widened_right - std::min(left, box.left);
+  box.left = std::min(left, box.left);
+  if (needed <= box.width) return;
+  const TextSize wrapped = measure.Measure(font, text, box.width - edges);
+  if (wrapped.height + edges <= box.height) work.pixels.wrapped[index] = true;
 }
 
 }  // namespace
 
 FormPixels FitTexts(const FormSpec& spec, const std::vector<std::string>& texts, int dpi,
                     TextMeasure& measure) {
-  FormPixels pixels{{}, TwipsToPixels(spec.client_width, dpi),
-                    TwipsToPixels(spec.client_height, dpi)};
+  FormPixels pixels{{}, std::vector<bool>(spec.controls.size(), false),
+                    TwipsToPixels(spec.client_width, dpi), TwipsToPixels(spec.client_height, dpi)};
   const std::vector<TwipRect> rects = ControlRects(spec);
   for (std::size_t i = 0; i < spec.controls.size(); ++i) {
     const ControlSpec& control = spec.controls[i];
@@ -140,6 +186,8 @@ FormPixels FitTexts(const FormSpec& spec, const std::vector<std::string>& texts,
     if (!Fitted(control, text)) continue;
     if (control.kind == ControlKind::CheckBox)
       FitCheckBox(spec, text, i, dpi, measure, work);
+    else if (control.kind == ControlKind::Button)
+      FitButton(spec, text, i, dpi, measure, work);
     else
       FitLabel(spec, text, i, measure, work);
   }

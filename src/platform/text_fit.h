@@ -26,6 +26,8 @@ class TextMeasure {
 // Where a form's controls go at one DPI, in client pixels.
 struct FormPixels {
   std::vector<PixelRect> rects;  // by control index; a line: its start, width and height 0
+  // By control index: a button or check box whose caption must break into lines.
+  std::vector<bool> wrapped;
   int client_width = 0;
   int client_height = 0;
   bool operator==(const FormPixels&) const = default;
@@ -37,7 +39,10 @@ struct FormPixels {
 // its one line is widened up to the next control on its
 // band or the window's edge; a label that must wrap grows downwards, and when
 // its lines would reach a control below, that control and everything from
-// its top down move by the height the text grew, and so does the window.
+// its top down move by the height the text grew, and so does the window. A
+// check box too long for the room beside it wraps and grows so too. A button
+// too narrow for its caption widens into the room on its right, then on its
+// left, and breaks its caption into lines only where its height holds them.
 // Only whitespace is given up; nothing shrinks. texts: what each control
 // shows now, by index. Labels that size themselves or show text as it is
 // (cut with "...") are left as they are.

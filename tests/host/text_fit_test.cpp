@@ -118,9 +118,9 @@ TEST(TextFit, ATextThatDoesNotFitGetsRoomWithoutRunningIntoItsNeighbours) {
        {{.kind = K::CheckBox, .text = "x", .rect = Px(10, 20, 30, 6)}},
        {{10, 18, 30, 10}},
        200},
-      {"a check box at the window's edge is widened up to the edge only",
+      {"a check box at the window's edge is widened up to the edge only, and wraps",
        {{.kind = K::CheckBox, .text = ten, .rect = Px(250, 10, 40, 12)}},
-       {{250, 10, 50, 12}},
+       {{250, 10, 50, 20}},
        200},
       {"a drop-down list is one line high beside a label, whatever its open list covers",
        {{.kind = K::Label, .text = ten, .rect = Px(10, 50, 40, 12)},
@@ -176,6 +176,71 @@ TEST(TextFit, ASearchWindowWhoseTextsFitIsTheDesignScaled) {
     for (std::size_t i = 0; i < rects.size(); ++i)
       EXPECT_EQ(fitted.rects[i], ToPixels(rects[i], dpi)) << i << " at " << dpi;
     EXPECT_EQ(fitted.client_height, TwipsToPixels(spec.client_height, dpi));
+  }
+}
+
+}  // namespace
+}  // namespace vexmira
+
+namespace vexmira {
+namespace {
+
+TEST(TextFit, ACheckBoxWithoutRoomBesideItWrapsAndPushesWhatLiesBelowDown) {
+  using K = ControlKind;
+  FormSpec spec = Form({{.kind = K::CheckBox, .text = "aaaa bbbbb cccc", .rect = Px(10, 10, 60, 12)},
+                        {.kind = K::Button, .text = "x", .rect = Px(80, 10, 40, 12)},
+                        {.kind = K::Label, .text = "below", .rect = Px(10, 25, 60, 12)}});
+  FixedWidthMeasure measure;
+  const FormPixels fitted = FitTexts(spec, TextsOf(spec), 96, measure);
+  EXPECT_TRUE(fitted.wrapped[0]);
+  EXPECT_EQ(fitted.rects[0].width, 70);  // up to its neighbour, no further
+  const int lines = measure.Measure({}, "aaaa bbbbb cccc", 70 - CheckMarkWidth(96)).height;
+  EXPECT_GE(lines, 2 * FixedWidthMeasure::kLine);
+  EXPECT_EQ(fitted.rects[0].height, lines);
+  EXPECT_EQ(fitted.rects[2].top, 25 + lines - FixedWidthMeasure::kLine);
+  EXPECT_FALSE(fitted.wrapped[1]);
+}
+
+TEST(TextFit, AButtonTooNarrowWidensRightThenLeftThenBreaksItsCaptionWhereItsHeightHoldsIt) {
+  using K = ControlKind;
+  const std::string caption = "aaaa bbbbb";  // 60 pixels and 2 of edge at each side
+  struct Case {
+    const char* what;
+    std::vector<ControlSpec> controls;
+    PixelRect expected;
+    bool wrapped;
+  };
+  const std::vector<Case> cases = {
+      {"wide enough: as designed",
+       {{.kind = K::Button, .text = caption, .rect = Px(100, 10, 64, 20)}},
+       {100, 10, 64, 20}, false},
+      {"room on the right",
+       {{.kind = K::Button, .text = caption, .rect = Px(100, 10, 30, 20)}},
+       {100, 10, 64, 20}, false},
+      {"the right up to its neighbour, the rest on the left",
+       {{.kind = K::Label, .text = "l", .rect = Px(10, 10, 50, 20)},
+        {.kind = K::Button, .text = caption, .rect = Px(100, 10, 30, 20)},
+        {.kind = K::Label, .text = "r", .rect = Px(140, 10, 50, 20)}},
+       {76, 10, 64, 20}, false},
+      {"no room either side, two lines high: it wraps",
+       {{.kind = K::Label, .text = "l", .rect = Px(10, 10, 85, 24)},
+        {.kind = K::Button, .text = caption, .rect = Px(100, 10, 30, 24)},
+        {.kind = K::Label, .text = "r", .rect = Px(140, 10, 50, 24)}},
+       {95, 10, 45, 24}, true},
+      {"no room either side, one line high: nothing more to do",
+       {{.kind = K::Label, .text = "l", .rect = Px(10, 10, 85, 12)},
+        {.kind = K::Button, .text = caption, .rect = Px(100, 10, 30, 12)},
+        {.kind = K::Label, .text = "r", .rect = Px(140, 10, 50, 12)}},
+       {95, 10, 45, 12}, false},
+  };
+  FixedWidthMeasure measure;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FormSpec spec = Form(c.controls);
+    const std::size_t button = c.controls.size() == 1 ? 0 : 1;
+    const FormPixels fitted = FitTexts(spec, TextsOf(spec), 96, measure);
+    EXPECT_EQ(fitted.rects[button], c.expected);
+    EXPECT_EQ(fitted.wrapped[button], c.wrapped);
   }
 }
 

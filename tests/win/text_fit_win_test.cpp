@@ -9,17 +9,19 @@
 #include <utility>
 #include <vector>
 
-#include "support/english_texts.h"
 #include "configuration/configuration_window_layout.h"
 #include "info/about_window_layout.h"
 #include "info/support_window_layout.h"
 #include "platform/form.h"
 #include "platform/form_layout.h"
+#include "platform/win32/form_controls.h"
 #include "platform/win32/forms_win32.h"
 #include "platform/win32/wide.h"
 #include "search/engine_edit_window_layout.h"
 #include "search/engines_window_layout.h"
 #include "search/search_window_layout.h"
+#include "support/table_texts.h"
+#include "texts/language_choice.h"
 #include "failing_reports.h"
 
 // Every window's texts, laid out by the real backend at each scale a user may
@@ -29,6 +31,7 @@ namespace {
 
 struct Shown {
   HWND window = nullptr;
+  int index = -1;  // in the form's declaration
   std::wstring text;
   std::wstring kind;  // "label", "check box", "button", "box"
   RECT rect{};        // in the form's client area
@@ -62,7 +65,8 @@ SIZE Measure(HWND control, const std::wstring& text, UINT format, int wrap_width
 }
 
 Shown Describe(HWND form, HWND control, int dpi) {
-  Shown shown{.window = control, .text = TextOf(control)};
+  Shown shown{.window = control, .index = GetDlgCtrlID(control) - kFirstControlId,
+              .text = TextOf(control)};
   GetWindowRect(control, &shown.rect);
   MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&shown.rect), 2);
   shown.text_rect = shown.rect;
@@ -92,8 +96,9 @@ Shown Describe(HWND form, HWND control, int dpi) {
   } else if (is_button && ((style & BS_TYPEMASK) == BS_3STATE || (style & BS_TYPEMASK) == BS_CHECKBOX ||
                            (style & BS_TYPEMASK) == BS_AUTOCHECKBOX)) {
     shown.kind = L"check box";
-    const SIZE size = Measure(control, shown.text, DT_SINGLELINE, 0);
     const int mark = CheckMarkWidth(dpi);
+    const bool wraps = (style & BS_MULTILINE) != 0;
+    const SIZE size = Measure(control, shown.text, wraps ? DT_WORDBREAK : DT_SINGLELINE, width - mark);
     const int top = r.top + (height - size.cy) / 2;
     shown.text_rect = {r.left, top, r.left + mark + size.cx, top + size.cy};
     // A box lower than its line cuts the line (the configuration window's
@@ -103,9 +108,11 @@ Shown Describe(HWND form, HWND control, int dpi) {
     shown.measured = std::to_string(mark) + " + " + std::to_string(size.cx) + " x " + std::to_string(size.cy);
   } else if (is_button && !shown.text.empty()) {
     shown.kind = L"button";
-    const SIZE size = Measure(control, shown.text, DT_SINGLELINE, 0);
     // Its edge takes two pixels at each side.
     const int frame = MulDiv(2, dpi, USER_DEFAULT_SCREEN_DPI);
+    const bool wraps = (style & BS_MULTILINE) != 0;
+    const SIZE size =
+        Measure(control, shown.text, wraps ? DT_WORDBREAK : DT_SINGLELINE, width - 2 * frame);
     shown.fits = size.cx + 2 * frame <= width && size.cy <= height;
     shown.measured = std::to_string(size.cx) + " x " + std::to_string(size.cy);
   } else {
@@ -128,36 +135,38 @@ RECT Painted(const Shown& shown) {
 
 struct FormCase {
   const char* name;
-  std::function<FormSpec()> spec;
+  std::function<FormSpec(const Texts&)> spec;
   // Texts the window sets before it shows, where the design has none.
   std::vector<std::pair<ControlId, std::string>> texts;
-  // Pairs, by the texts they show, that the design lets touch.
-  std::set<std::pair<std::wstring, std::wstring>> touching;
+  // Pairs of controls that the design lets touch.
+  std::vector<std::pair<ControlId, ControlId>> touching;
 };
 
 const std::vector<FormCase>& Forms() {
   static const std::vector<FormCase> forms = {
-      {"search window", [] { return SearchWindowSpec(EnglishTexts(), {}); },
+      {"search window", [](const Texts& texts) { return SearchWindowSpec(texts, {}); },
        {{SearchControl::PolicyNote, "Greyed choices: Set by your organisation"}},
        {}},
       {"search window with user engines",
-       [] { return SearchWindowSpec(EnglishTexts(), {"Site 1", "Site 2", "Site 3", "Site 4", "Site 5", "Site 6", "Site 7"}); },
+       [](const Texts& texts) {
+         return SearchWindowSpec(texts, {"Site 1", "Site 2", "Site 3", "Site 4", "Site 5", "Site 6", "Site 7"});
+       },
        {},
        {}},
-      {"configuration window", [] { return ConfigurationWindowSpec(); },
+      {"configuration window", [](const Texts&) { return ConfigurationWindowSpec(); },
        {{ConfigurationControl::PolicyNote, "Greyed settings: Set by your organisation"},
         {ConfigurationControl::WindowOptionsReason, "Set by your organisation"}},
        // Each letter box lies over the S of its sentence, which it replaces.
-       {{L"S", L"Press Ctrl+Alt+S to launch browser search window"},
-        {L"E", L"Press Ctrl+Alt+S to kill browser"},
-        {L"H", L"Press Ctrl+Alt+F to search the selected text"}}},
-      {"about window", [] { return AboutWindowSpec("Set by your organisation: the browser"); },
+       {{ConfigurationControl::SearchLetter, ConfigurationControl::SearchHotkeySentence},
+        {ConfigurationControl::SecondLetter, ConfigurationControl::SecondHotkeySentence},
+        {ConfigurationControl::SelectionLetter, ConfigurationControl::SelectionHotkeySentence}}},
+      {"about window", [](const Texts&) { return AboutWindowSpec("Set by your organisation: the browser"); },
        {{AboutControl::Title, "Vexmira"},
         {AboutControl::Version, "Version 1.0.0"}},
        {}},
-      {"support window", [] { return SupportWindowSpec(); }, {}, {}},
-      {"engines window", [] { return EnginesWindowSpec(kOrgEnginesNote); }, {}, {}},
-      {"engine edit window", [] { return EngineEditWindowSpec(); }, {}, {}},
+      {"support window", [](const Texts&) { return SupportWindowSpec(); }, {}, {}},
+      {"engines window", [](const Texts&) { return EnginesWindowSpec(kOrgEnginesNote); }, {}, {}},
+      {"engine edit window", [](const Texts&) { return EngineEditWindowSpec(); }, {}, {}},
   };
   return forms;
 }
@@ -204,29 +213,46 @@ void ExpectFitting(const FormCase& form_case, Form& form, int dpi) {
       const Shown& one = shown[a];
       const Shown& other = shown[b];
       if (one.kind == L"box" && other.kind == L"box") continue;  // no text: nothing to hide
-      if (form_case.touching.contains({one.text, other.text}) ||
-          form_case.touching.contains({other.text, one.text}))
-        continue;
+      const bool may_touch = std::any_of(
+          form_case.touching.begin(), form_case.touching.end(), [&](const auto& pair) {
+            return (pair.first.index == one.index && pair.second.index == other.index) ||
+                   (pair.first.index == other.index && pair.second.index == one.index);
+          });
+      if (may_touch) continue;
       EXPECT_FALSE(Intersect(Painted(one), Painted(other)))
           << "\"" << Narrow(one.text) << "\" and \"" << Narrow(other.text) << "\" overlap";
     }
   }
 }
 
-// Each window is shown once (a showing takes Wine a while) and moved through
-// the scales, its texts fitted again at each.
+// Each window is shown once per language (a showing takes Wine a while) and
+// moved through the scales, its texts fitted again at each. English at every
+// scale a user may choose; German, the longest translation, and the
+// pseudo-locale, longer still, at the two most common.
 TEST(TextFit, EveryTextFitsItsControlAndNoTextRunsIntoAnotherControlAtEveryScale) {
+  struct LanguageCase {
+    const char* tag;
+    std::vector<int> dpis;
+  };
+  const std::vector<LanguageCase> languages = {
+      {"en", {96, 120, 144, 192}}, {"de", {96, 144}}, {"qps-ploc", {96, 144}}};
   FailingReports reports;
   Win32FormBackend backend{reports};
-  for (const FormCase& form_case : Forms()) {
-    SCOPED_TRACE(form_case.name);
-    FormSpec spec = form_case.spec();
-    for (const auto& [control, text] : form_case.texts) spec.controls[control.index].text = text;
-    Form form(spec, backend);
-    form.Show();
-    for (int dpi : {96, 120, 144, 192}) {
-      SCOPED_TRACE(dpi);
-      ExpectFitting(form_case, form, dpi);
+  const TableTextSource source;
+  for (const LanguageCase& language : languages) {
+    SCOPED_TRACE(language.tag);
+    Texts texts(source, reports);
+    texts.Use(*FindLanguage(language.tag));
+    for (const FormCase& form_case : Forms()) {
+      SCOPED_TRACE(form_case.name);
+      FormSpec spec = form_case.spec(texts);
+      for (const auto& [control, text] : form_case.texts) spec.controls[control.index].text = text;
+      Form form(spec, backend);
+      form.Show();
+      for (int dpi : language.dpis) {
+        SCOPED_TRACE(dpi);
+        ExpectFitting(form_case, form, dpi);
+      }
     }
   }
 }

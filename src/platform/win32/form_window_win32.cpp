@@ -187,8 +187,9 @@ void Win32FormWindow::CreateControls() {
     const std::wstring text =
         control.kind == ControlKind::Picture ? std::wstring() : Wide(pending_[i].text);
     const Placement place = PlaceOf(i, dc.get(), text);
-    const DWORD style = place.label_style ? (made_as->style & ~SS_TYPEMASK) | *place.label_style
-                                          : made_as->style;
+    DWORD style = place.label_style ? (made_as->style & ~SS_TYPEMASK) | *place.label_style
+                                    : made_as->style;
+    if (Wrapped(i)) style |= BS_MULTILINE;  // only buttons and check boxes wrap
     const PixelRect& box = place.box;
     const HWND child = CreateWindowExW(
         made_as->ex_style, made_as->name, text.c_str(), style, box.left, box.top, box.width,
@@ -286,7 +287,14 @@ void Win32FormWindow::LayOut(int index, HDC dc) {
     const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
     SetWindowLongPtrW(child, GWL_STYLE, style | *place.label_style);
   }
-  if (spec_.controls[index].kind == ControlKind::Picture) LoadPictureIcon(index, place.box);
+  const ControlKind kind = spec_.controls[index].kind;
+  if (kind == ControlKind::Button || kind == ControlKind::CheckBox) {
+    // A caption longer than its translation's room breaks into lines.
+    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+    const LONG_PTR wanted = Wrapped(index) ? (style | BS_MULTILINE) : (style & ~BS_MULTILINE);
+    if (wanted != style) SetWindowLongPtrW(child, GWL_STYLE, wanted);
+  }
+  if (kind == ControlKind::Picture) LoadPictureIcon(index, place.box);
   const PixelRect& box = place.box;
   SetWindowPos(child, nullptr, box.left, box.top, box.width, box.height,
                SWP_NOZORDER | SWP_NOACTIVATE);

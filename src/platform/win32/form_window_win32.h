@@ -84,6 +84,9 @@ class Win32FormWindow : public FormWindow {
   };
   void LayOutAll();
   // Fits the texts at the window's DPI; true when a control moved or the window grew.
+  bool Wrapped(int index) const {
+    return static_cast<std::size_t>(index) < layout_.wrapped.size() && layout_.wrapped[index];
+  }
   bool FitTextsShown();
   void ResizeToLayout();
   void LayOut(int index, HDC dc);
