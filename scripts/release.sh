@@ -27,7 +27,8 @@ scripts/sign.sh "$stage/vexmira.exe"
 cp "$stage/vexmira.exe" dist/vexmira.exe  # what ships is what dist/ holds
 
 setup="dist/vexmira-$version-setup.exe"
-makensis -V2 -DVERSION="$version" -DEXE="$PWD/$stage/vexmira.exe" -DICON="$PWD/res/vexmira.ico" \
+# -WX: a language that lacks one of our texts fails the build rather than showing English.
+makensis -WX -V2 -DVERSION="$version" -DEXE="$PWD/$stage/vexmira.exe" -DICON="$PWD/res/vexmira.ico" \
   -DOUTFILE="$PWD/$setup" -DPRODUCT="$(field PRODUCT_NAME)" -DCOMPANY="$(field COMPANY)" \
   -DCOPYRIGHT="$(field COPYRIGHT)" installer/vexmira.nsi
 scripts/sign.sh "$setup"
