@@ -10,7 +10,7 @@
 LangString START_NOW ${TEXTS} "Vexmira jetzt starten"
 LangString START_FOR_EVERY_USER ${TEXTS} "Vexmira für alle Benutzer mit Windows starten"
 LangString REMOVAL_INTRO ${TEXTS} "Vexmira wird entfernt. Ihre Einstellungen bleiben erhalten, wenn Sie das Kontrollkästchen nicht aktivieren."
-LangString REMOVE_SETTINGS ${TEXTS} "Meine Einstellungen entfernen"
+LangString REMOVE_SETTINGS ${TEXTS} "Einstellungen entfernen"
 LangString INSTALL_NEEDS_ADMINISTRATOR ${TEXTS} "Zum Installieren von Vexmira für alle Benutzer dieses Computers sind Administratorrechte erforderlich.$\r$\nFühren Sie das Setup erneut als Administrator aus. Es wurde nichts geändert."
 LangString REMOVAL_NEEDS_ADMINISTRATOR ${TEXTS} "Zum Entfernen von Vexmira für alle Benutzer dieses Computers sind Administratorrechte erforderlich.$\r$\nFühren Sie die Deinstallation erneut als Administrator aus. Es wurde nichts geändert."
 LangString STILL_RUNNING_SETUP ${TEXTS} "Vexmira wird noch ausgeführt und wurde nicht beendet.$\r$\nBeenden Sie Vexmira über „Beenden“ im Menü des Infobereichssymbols, und führen Sie dieses Setup dann erneut aus. Es wurde nichts geändert."

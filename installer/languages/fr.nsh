@@ -8,9 +8,9 @@
 !define /redef TEXTS ${LANG_FRENCH}
 
 LangString START_NOW ${TEXTS} "Démarrer Vexmira maintenant"
-LangString START_FOR_EVERY_USER ${TEXTS} "Démarrer Vexmira avec Windows pour tous les utilisateurs"
+LangString START_FOR_EVERY_USER ${TEXTS} "Démarrer avec Windows pour tous les utilisateurs"
 LangString REMOVAL_INTRO ${TEXTS} "Vexmira va être désinstallé. Vos paramètres sont conservés, sauf si vous cochez la case."
-LangString REMOVE_SETTINGS ${TEXTS} "Supprimer mes paramètres"
+LangString REMOVE_SETTINGS ${TEXTS} "Effacer mes paramètres"
 LangString INSTALL_NEEDS_ADMINISTRATOR ${TEXTS} "L'installation de Vexmira pour tous les utilisateurs de cet ordinateur nécessite des droits d'administrateur.$\r$\nRelancez-la en tant qu'administrateur. Aucune modification n'a été effectuée."
 LangString REMOVAL_NEEDS_ADMINISTRATOR ${TEXTS} "La désinstallation de Vexmira pour tous les utilisateurs de cet ordinateur nécessite des droits d'administrateur.$\r$\nRelancez-la en tant qu'administrateur. Aucune modification n'a été effectuée."
 LangString STILL_RUNNING_SETUP ${TEXTS} "Vexmira est toujours en cours d'exécution et ne s'est pas fermé.$\r$\nQuittez-le avec Quitter dans le menu de son icône de la zone de notification, puis relancez ce programme d'installation. Aucune modification n'a été effectuée."

@@ -10,7 +10,7 @@
 LangString START_NOW ${TEXTS} "Avvia Vexmira ora"
 LangString START_FOR_EVERY_USER ${TEXTS} "Avvia Vexmira con Windows per tutti gli utenti"
 LangString REMOVAL_INTRO ${TEXTS} "Vexmira verrà disinstallato. Le impostazioni vengono mantenute, a meno che non si selezioni la casella."
-LangString REMOVE_SETTINGS ${TEXTS} "Rimuovi le mie impostazioni"
+LangString REMOVE_SETTINGS ${TEXTS} "Rimuovi impostazioni"
 LangString INSTALL_NEEDS_ADMINISTRATOR ${TEXTS} "Per installare Vexmira per tutti gli utenti di questo computer sono necessari i diritti di amministratore.$\r$\nEseguirlo di nuovo come amministratore. Non è stato modificato nulla."
 LangString REMOVAL_NEEDS_ADMINISTRATOR ${TEXTS} "Per disinstallare Vexmira per tutti gli utenti di questo computer sono necessari i diritti di amministratore.$\r$\nEseguirlo di nuovo come amministratore. Non è stato modificato nulla."
 LangString STILL_RUNNING_SETUP ${TEXTS} "Vexmira è ancora in esecuzione e non è stato chiuso.$\r$\nChiuderlo con Esci nel menu della sua icona nell'area di notifica, quindi eseguire di nuovo questo programma di installazione. Non è stato modificato nulla."

@@ -8,7 +8,7 @@
 !define /redef TEXTS ${LANG_POLISH}
 
 LangString START_NOW ${TEXTS} "Uruchom teraz program Vexmira"
-LangString START_FOR_EVERY_USER ${TEXTS} "Uruchamiaj program Vexmira wraz z systemem Windows dla wszystkich użytkowników"
+LangString START_FOR_EVERY_USER ${TEXTS} "Uruchamiaj z systemem Windows dla wszystkich"
 LangString REMOVAL_INTRO ${TEXTS} "Program Vexmira zostanie odinstalowany. Twoje ustawienia zostaną zachowane, chyba że zaznaczysz to pole wyboru."
 LangString REMOVE_SETTINGS ${TEXTS} "Usuń moje ustawienia"
 LangString INSTALL_NEEDS_ADMINISTRATOR ${TEXTS} "Zainstalowanie programu Vexmira dla wszystkich użytkowników tego komputera wymaga uprawnień administratora.$\r$\nUruchom instalator ponownie jako administrator. Nic nie zostało zmienione."

@@ -10,7 +10,7 @@
 LangString START_NOW ${TEXTS} "Iniciar o Vexmira agora"
 LangString START_FOR_EVERY_USER ${TEXTS} "Iniciar o Vexmira com o Windows para todos os usuários"
 LangString REMOVAL_INTRO ${TEXTS} "O Vexmira será desinstalado. Suas configurações serão mantidas, a menos que você marque a caixa."
-LangString REMOVE_SETTINGS ${TEXTS} "Remover minhas configurações"
+LangString REMOVE_SETTINGS ${TEXTS} "Remover configurações"
 LangString INSTALL_NEEDS_ADMINISTRATOR ${TEXTS} "A instalação do Vexmira para todos os usuários deste computador requer direitos de administrador.$\r$\nExecute-a novamente como administrador. Nada foi alterado."
 LangString REMOVAL_NEEDS_ADMINISTRATOR ${TEXTS} "A desinstalação do Vexmira para todos os usuários deste computador requer direitos de administrador.$\r$\nExecute-a novamente como administrador. Nada foi alterado."
 LangString STILL_RUNNING_SETUP ${TEXTS} "O Vexmira ainda está em execução e não foi encerrado.$\r$\nEncerre-o com Sair no menu do ícone na área de notificação e execute esta instalação novamente. Nada foi alterado."
