@@ -53,33 +53,44 @@ VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\vexmira.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start Vexmira now"
+!define MUI_FINISHPAGE_RUN_TEXT "$(START_NOW)"
 ; Offered only when installing for every user; the program's own box covers one user.
 !define MUI_FINISHPAGE_SHOWREADME ""
-!define MUI_FINISHPAGE_SHOWREADME_TEXT "Start Vexmira with Windows for every user"
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "$(START_FOR_EVERY_USER)"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 !define MUI_FINISHPAGE_SHOWREADME_FUNCTION AddMachineRunValue
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFinishPage
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
-!define MUI_COMPONENTSPAGE_TEXT_TOP "Vexmira will be removed. Your settings stay unless you tick the box."
+!define MUI_COMPONENTSPAGE_TEXT_TOP "$(REMOVAL_INTRO)"
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+; Each language's texts, MUI's own and ours, in one file. The setup speaks the
+; language of the system's user interface, without asking; English, the first,
+; where it has none of it.
+!include "languages/en.nsh"
+!include "languages/de.nsh"
+!include "languages/fr.nsh"
+!include "languages/es.nsh"
+!include "languages/it.nsh"
+!include "languages/pt-BR.nsh"
+!include "languages/pl.nsh"
+!include "languages/ja.nsh"
 
 Var WasRunning
 Var AllUsers   ; 1: installed, or being removed, for every user of the machine
 Var AutoStart  ; 1: /AUTOSTART given
 
-; Quits with ${ELEVATION_REQUIRED} unless the user is an administrator, before anything is changed.
-!macro RequireAdministrator WHAT
+; Quits with ${ELEVATION_REQUIRED} unless the user is an administrator, before anything is changed;
+; MESSAGE names the text that says so.
+!macro RequireAdministrator MESSAGE
   UserInfo::GetAccountType
   Pop $1
   !ifdef ACCOUNT_TYPE
     StrCpy $1 "${ACCOUNT_TYPE}"
   !endif
   ${If} $1 != "Admin"
-    MessageBox MB_OK|MB_ICONSTOP "${WHAT} Vexmira for every user of this computer needs administrator rights.$\r$\nRun it again as an administrator. Nothing was changed." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "$(${MESSAGE})" /SD IDOK
     SetErrorLevel ${ELEVATION_REQUIRED}
     Quit
   ${EndIf}
@@ -134,7 +145,7 @@ Section "Vexmira" Install
   File "/oname=$PLUGINSDIR\vexmira.exe" "${EXE}"
   !insertmacro EndRunningCopy "$PLUGINSDIR\vexmira.exe"
   ${If} $0 <> 0
-    MessageBox MB_OK|MB_ICONSTOP "Vexmira is still running and did not end.$\r$\nEnd it with Exit in its tray menu, then run this setup again. Nothing was changed." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "$(STILL_RUNNING_SETUP)" /SD IDOK
     SetErrorLevel 3
     Quit
   ${EndIf}
@@ -149,7 +160,7 @@ Section "Vexmira" Install
   CreateDirectory "$INSTDIR"
   FileOpen $3 "$INSTDIR\vexmira.setup-test" w
   ${If} ${Errors}
-    MessageBox MB_OK|MB_ICONSTOP "Vexmira cannot be installed to$\r$\n$INSTDIR$\r$\nbecause that folder cannot be written. Nothing was changed." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "$(FOLDER_NOT_WRITABLE)" /SD IDOK
     ${If} $2 == 1
       RMDir "$INSTDIR"
     ${EndIf}
@@ -165,7 +176,7 @@ Section "Vexmira" Install
   File "/oname=$INSTDIR\vexmira.exe" "${EXE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   ${If} ${Errors}
-    MessageBox MB_OK|MB_ICONSTOP "Vexmira's files could not be written to $INSTDIR. Run this setup again." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "$(FILES_NOT_WRITTEN)" /SD IDOK
     SetErrorLevel 2
     Quit
   ${EndIf}
@@ -199,7 +210,7 @@ Section "-un.Vexmira" UninstallProgram
   ${If} ${FileExists} "$INSTDIR\vexmira.exe"
     !insertmacro EndRunningCopy "$INSTDIR\vexmira.exe"
     ${If} $0 <> 0
-      MessageBox MB_OK|MB_ICONSTOP "Vexmira is still running and did not end.$\r$\nEnd it with Exit in its tray menu, then uninstall again. Nothing was removed." /SD IDOK
+      MessageBox MB_OK|MB_ICONSTOP "$(STILL_RUNNING_UNINSTALL)" /SD IDOK
       SetErrorLevel 3
       Quit
     ${EndIf}
@@ -217,7 +228,7 @@ Section "-un.Vexmira" UninstallProgram
   !insertmacro DeleteOwnRunValue HKLM "${RUN_KEY}-"
 SectionEnd
 
-Section /o "un.Remove my settings" UninstallSettings
+Section /o "un.$(REMOVE_SETTINGS)" UninstallSettings
   SetShellVarContext current  ; the user's own log folder, even after a machine-wide removal
   DeleteRegKey HKCU "${SETTINGS_KEY}"
   RMDir /r "$LOCALAPPDATA\Vexmira"  ; the log files
@@ -230,7 +241,7 @@ Function .onInit
   ClearErrors
   ${GetOptions} $0 "/ALLUSERS" $1
   ${IfNot} ${Errors}
-    !insertmacro RequireAdministrator "Installing"
+    !insertmacro RequireAdministrator INSTALL_NEEDS_ADMINISTRATOR
     StrCpy $AllUsers 1
     ClearErrors
     ${GetOptions} $0 "/AUTOSTART" $1
@@ -263,7 +274,7 @@ Function un.onInit
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 != ""
   ${AndIf} $0 == $INSTDIR
-    !insertmacro RequireAdministrator "Removing"
+    !insertmacro RequireAdministrator REMOVAL_NEEDS_ADMINISTRATOR
     StrCpy $AllUsers 1
     SetShellVarContext all
   ${EndIf}

@@ -12,6 +12,12 @@ the table lacks, and that every reference of the ADMX resolves (texts and
 presentations in the ADML, categories and supportedOn in the ADMX, the controls of a
 presentation to the elements of its policy).
 
+Each translation, policy/<language>/vexmira.adml beside en-US, is held against
+en-US: well-formed, every reference of the ADMX resolves in it too, the same string
+ids (each once), the same presentations with the same controls, and in each text the
+same placeholders and literals (addresses, {q}, %s, registry keys, paths, the word
+default, engine keywords) and the same paragraphs and list lines.
+
 Closes with "templates: P passed, F failed", one check per line above it."""
 import argparse
 import re
@@ -214,6 +220,85 @@ def reference_problems(templates):
     return problems
 
 
+# What a translation keeps as it is: addresses, placeholders, registry keys, paths,
+# the value word "default" and the engines' keywords.
+LITERAL = re.compile(r"https?://[A-Za-z0-9._~:/?#@!$&'*+=%{}-]*[A-Za-z0-9/}]|https?://"
+                     r"|\{q\}|%s|SOFTWARE\\[A-Za-z\\]+|[A-Z]:\\[^,()]*?\.exe"
+                     r"|\$\([a-z]+\.\w+\)|(?<!'s )\bdefault\b|\b[a-z]{1,2} \([A-Z][A-Za-z]+\)")
+
+
+def literals(text):
+    return sorted(LITERAL.findall(text or ""))
+
+
+def shape(text):
+    """Paragraphs and list lines: what a translation keeps of a text's layout."""
+    paragraphs = [p for p in re.split(r"\n\s*\n", (text or "").strip()) if p.strip()]
+    return len(paragraphs), sum(1 for line in (text or "").splitlines() if line.startswith("- "))
+
+
+def control_outline(presentation):
+    """A presentation's controls without their texts: tag, attributes and nested tags."""
+    def outline(node):
+        return (node.tag.removeprefix(NS), sorted(node.attrib.items()),
+                [outline(child) for child in node])
+    return [outline(control) for control in presentation]
+
+
+def translation_problems(english_path, translated_path):
+    english = ET.parse(english_path).getroot()
+    translated = ET.parse(translated_path).getroot()
+    problems = []
+    if translated.tag != english.tag:
+        return [f"its root is {translated.tag}"]
+    for tag in ("displayName", "description"):
+        found = translated.find(NS + tag)
+        if found is None or not (found.text or "").strip():
+            problems.append(f"no {tag}")
+
+    def by_id(root, tag):
+        nodes = list(root.iter(NS + tag))
+        ids = [n.get("id") for n in nodes]
+        for twice in sorted({i for i in ids if ids.count(i) > 1}):
+            problems.append(f"{tag} {twice} more than once")
+        return {n.get("id"): n for n in nodes}
+
+    wanted, found = by_id(english, "string"), by_id(translated, "string")
+    if set(wanted) - set(found):
+        problems.append("lacks strings " + ", ".join(sorted(set(wanted) - set(found))))
+    if set(found) - set(wanted):
+        problems.append("has strings en-US lacks: " + ", ".join(sorted(set(found) - set(wanted))))
+    for name in sorted(set(wanted) & set(found)):
+        text, original = found[name].text, wanted[name].text
+        if not (text or "").strip():
+            problems.append(f"string {name} is empty")
+        elif literals(text) != literals(original):
+            problems.append(f"string {name} has {literals(text)}, en-US {literals(original)}")
+        elif shape(text) != shape(original):
+            problems.append(f"string {name} has {shape(text)} paragraphs and list lines, "
+                            f"en-US {shape(original)}")
+    wanted, found = by_id(english, "presentation"), by_id(translated, "presentation")
+    if set(wanted) != set(found):
+        problems.append(f"presentations {sorted(found)}, en-US {sorted(wanted)}")
+    for name in sorted(set(wanted) & set(found)):
+        if control_outline(found[name]) != control_outline(wanted[name]):
+            problems.append(f"presentation {name}'s controls differ from en-US")
+        texts = [(n.text or "").strip() for n in found[name].iter() if n is not found[name]]
+        originals = [(n.text or "").strip() for n in wanted[name].iter() if n is not wanted[name]]
+        if any(o and not t for t, o in zip(texts, originals)):
+            problems.append(f"presentation {name} has an empty label")
+        if [literals(t) for t in texts] != [literals(o) for o in originals]:
+            problems.append(f"presentation {name} lost a literal of en-US")
+    return problems
+
+
+def translations(english_path):
+    """The ADMLs of the other languages, in the folders beside en-US's."""
+    english = Path(english_path).resolve()
+    return sorted(p for p in english.parent.parent.glob(f"*/{english.name}")
+                  if p.resolve() != english)
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--admx", default=ROOT / "policy" / "vexmira.admx")
@@ -235,12 +320,20 @@ def main(argv):
         checks.append(("the ADMX writes no value the table lacks",
                        lambda: _fail(unknown_values(templates, key, table))))
         checks.append(("every reference resolves", lambda: _fail(reference_problems(templates))))
+        for translated in translations(args.adml):
+            language = translated.parent.name
+            checks.append((f"{language}: well-formed", lambda p=translated: well_formed(p)))
+            checks.append((f"{language}: every reference resolves",
+                           lambda p=translated: _fail(
+                               reference_problems(Templates(args.admx, p)))))
+            checks.append((f"{language}: as en-US, translated",
+                           lambda p=translated: _fail(translation_problems(args.adml, p))))
 
     passed = failed = 0
     for title, check in checks:
         try:
             check()
-        except Problems as problems:
+        except (Problems, ET.ParseError, OSError) as problems:  # a file that cannot be read fails its own checks
             failed += 1
             print(f"FAIL {title}: {problems}")
         else:

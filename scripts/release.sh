@@ -3,7 +3,7 @@
 #   vexmira-<version>-setup.exe     per-user NSIS installer
 #   vexmira-<version>-portable.zip  the executable, how to use it, and policy/
 #   policy/                         the administrative templates, laid out as in
-#                                   PolicyDefinitions (vexmira.admx, en-US/vexmira.adml)
+#                                   PolicyDefinitions (vexmira.admx, <language>/vexmira.adml)
 #   winget/<id>/<version>/*.yaml, scoop/vexmira.json   package manifests
 # Signs the executable and the installer when VEXMIRA_SIGN_CERT and
 # VEXMIRA_SIGN_KEY are set (scripts/sign.sh). VEXMIRA_DOWNLOAD_BASE is the
@@ -27,7 +27,8 @@ scripts/sign.sh "$stage/vexmira.exe"
 cp "$stage/vexmira.exe" dist/vexmira.exe  # what ships is what dist/ holds
 
 setup="dist/vexmira-$version-setup.exe"
-makensis -V2 -DVERSION="$version" -DEXE="$PWD/$stage/vexmira.exe" -DICON="$PWD/res/vexmira.ico" \
+# -WX: a language that lacks one of our texts fails the build rather than showing English.
+makensis -WX -V2 -DVERSION="$version" -DEXE="$PWD/$stage/vexmira.exe" -DICON="$PWD/res/vexmira.ico" \
   -DOUTFILE="$PWD/$setup" -DPRODUCT="$(field PRODUCT_NAME)" -DCOMPANY="$(field COMPANY)" \
   -DCOPYRIGHT="$(field COPYRIGHT)" installer/vexmira.nsi
 scripts/sign.sh "$setup"
@@ -36,7 +37,7 @@ zip_file="dist/vexmira-$version-portable.zip"
 sed "s/@VERSION@/$version/g" installer/portable.txt | sed 's/$/\r/' > "$stage/README.txt"
 cp -r policy "$stage/policy"
 (cd "$stage" && rm -f portable.zip &&
-  zip -q -9 -X portable.zip vexmira.exe README.txt policy/vexmira.admx policy/en-US/vexmira.adml)
+  zip -q -9 -X portable.zip vexmira.exe README.txt policy/vexmira.admx policy/*/vexmira.adml)
 mv "$stage/portable.zip" "$zip_file"
 cp -r policy dist/policy
 

@@ -1,14 +1,17 @@
 """The setup in a fresh prefix: the silent install and what it leaves in place,
 the installed program searching, an upgrade over a running copy, the silent uninstall
 with and without /PURGE, and the refusals that must leave nothing half-done; the same
-for every user of the machine (/ALLUSERS), and both installs side by side."""
+for every user of the machine (/ALLUSERS), and both installs side by side; and the
+setup on a German system: German on its pages, the same install when silent."""
+import hashlib
+import json
 import os
 import shutil
 import signal
 from pathlib import Path
 
-from harness import (WaitTimeout, click, find_windows, geometry, wait_for_window, wait_until,
-                     windows_path)
+from harness import (CONTROLS_PROBE_EXE, WaitTimeout, click, find_windows, geometry, screenshot,
+                     wait_for_window, wait_until, windows_path)
 from release_files import (ELEVATION_REQUIRED, MACHINE_UNINSTALL_KEY, RUN_KEYS, RUN_VALUE,
                            UNINSTALL_KEY, artefact, build_setup, drive_c_path, exit_code_batch,
                            install_folder, machine_folder, machine_shortcut, printed_exit_code,
@@ -19,6 +22,8 @@ from vexmira_app import RECORDER_EXE, SEARCH_CAPTION, SETTINGS, VexmiraTestCase
 GOOGLE = "https://www.google.com/search?q="
 TRAY_TITLE = "Wine System Tray"
 USER_RUN_KEY, MACHINE_RUN_KEY, PARKED_RUN_KEY = RUN_KEYS
+# Wine takes the system's locale and user interface language from the process's own.
+GERMAN = {"LC_ALL": "de_DE.UTF-8"}
 
 
 class InstallerTest(VexmiraTestCase):
@@ -350,3 +355,51 @@ class InstallerTest(VexmiraTestCase):
         self.assertTrue(machine_shortcut(self.prefix).is_file())
         self.assertEqual(self.prefix.reg_query(MACHINE_UNINSTALL_KEY, "InstallLocation"), folder)
         self.assertEqual(self.prefix.reg_query(MACHINE_RUN_KEY, RUN_VALUE), f'"{folder}\\vexmira.exe"')
+
+    # In the system's language
+
+    def installed_state(self):
+        """What a per-user install leaves: its files with their contents' hashes, whether the Start
+        menu entry is there, and the Uninstall key's values."""
+        files = {str(p.relative_to(self.folder)): hashlib.sha256(p.read_bytes()).hexdigest()
+                 for p in self.folder.rglob("*") if p.is_file()}
+        values = {name: value.data for name, value in self.prefix.reg_values(UNINSTALL_KEY).items()}
+        return files, shortcut(self.prefix).is_file(), values
+
+    def test_a_silent_install_and_uninstall_on_a_german_system_do_what_they_do_on_an_english_one(self):
+        self.assertEqual(self.install(), 0)
+        english = self.installed_state()
+        self.remove_installation()
+
+        self.assertEqual(self.start(self.setup_exe, "/S", env=GERMAN).wait_exit(), 0)
+        german = self.installed_state()
+        self.assertEqual(sorted(german[0]), ["uninstall.exe", "vexmira.exe"])
+        self.assertEqual(german, english)
+
+        command = split_command(self.prefix.reg_query(UNINSTALL_KEY, "QuietUninstallString"))
+        self.assertEqual(self.start(*command, env=GERMAN).wait_exit(), 0)
+        wait_until(lambda: not self.prefix.reg_values(UNINSTALL_KEY), "the Uninstall key to go")
+        wait_until(lambda: not self.folder.exists(), "the program's folder to go")
+        self.assert_nothing_installed()
+
+    def control_texts(self, caption):
+        out = self.prefix.logs / "setup-controls.jsonl"
+        self.prefix.run(CONTROLS_PROBE_EXE, caption, windows_path(out))
+        return [json.loads(line)["text"] for line in out.read_text(encoding="utf-8").splitlines()]
+
+    def test_the_setup_speaks_german_on_a_german_system(self):
+        setup = self.start(self.setup_exe, env=GERMAN)
+        # MUI's German caption (English says "Vexmira Setup"), and the blank of a page's subcaption.
+        caption = "Installation von Vexmira "
+        window = wait_for_window(caption, pid=setup.pid)
+        # Its pages install at once and end on the finish page. Only the window's own
+        # controls can be read from outside, MUI's buttons; the page's own (our texts) are
+        # in the screenshot, and makensis -WX leaves none of them untranslated.
+        def finish_page():
+            texts = self.control_texts(caption)
+            return texts if "&Fertigstellen" in texts else None
+
+        texts = wait_until(finish_page, "the finish page", interval=0.5)
+        self.assertIn("Abbrechen", texts)
+        self.assertNotIn("Cancel", texts)
+        screenshot("setup-german-finish-page", window)

@@ -21,7 +21,10 @@ PACKAGE_ID = "Vexmira.Vexmira"
 MAX_SETUP = 400 * 1024
 MAX_ZIP = 300 * 1024
 # The administrative templates, as an administrator copies them into PolicyDefinitions.
-POLICY_TEMPLATES = ["policy/vexmira.admx", "policy/en-US/vexmira.adml"]
+# One ADML a language, each in the folder of its language tag.
+POLICY_LANGUAGES = ["de-DE", "en-US", "es-ES", "fr-FR", "it-IT", "ja-JP", "pl-PL", "pt-BR"]
+POLICY_TEMPLATES = ["policy/vexmira.admx",
+                    *(f"policy/{language}/vexmira.adml" for language in POLICY_LANGUAGES)]
 
 
 def sha256(path):
