@@ -156,8 +156,8 @@ const std::vector<FormCase>& Forms() {
         {AboutControl::Version, "Version 1.0.0"}},
        {}},
       {"support window", [] { return SupportWindowSpec(); }, {}, {}},
-      {"engines window", [] { return EnginesWindowSpec(kOrgEnginesNote); }, {}, {}},
-      {"engine edit window", [] { return EngineEditWindowSpec(); }, {}, {}},
+      {"engines window", [] { return EnginesWindowSpec(EnglishTexts(), EnglishTexts()[TextId::EnginesOrgNote]); }, {}, {}},
+      {"engine edit window", [] { return EngineEditWindowSpec(EnglishTexts()); }, {}, {}},
   };
   return forms;
 }
