@@ -11,10 +11,17 @@ function(fuzz_target name)
   target_link_options(${name} PRIVATE ${FUZZ_FLAGS})
 endfunction()
 
+# What checking an engine takes, its reasons worded in English included.
+set(FUZZ_ENGINE_SOURCES
+  src/search/user_engine.cpp
+  src/search/engine_reason.cpp
+  src/texts/texts.cpp
+  ${GENERATED_DIR}/texts/languages.cpp)
+
 # What reading the settings store and the user engines from it takes.
 set(FUZZ_STORE_SOURCES
   src/search/engine_store.cpp
-  src/search/user_engine.cpp
+  ${FUZZ_ENGINE_SOURCES}
   src/settings/settings_store.cpp
   src/settings/number_text.cpp
   src/platform/registry_text.cpp
@@ -25,7 +32,7 @@ fuzz_target(search_arguments_fuzz
   src/search/search_addresses.cpp
   src/search/search_arguments.cpp
   src/search/engine_keyword.cpp
-  src/search/user_engine.cpp
+  ${FUZZ_ENGINE_SOURCES}
   src/platform/text.cpp
   tests/support/windows_arguments.cpp)
 

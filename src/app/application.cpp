@@ -45,6 +45,7 @@ Application::Application(PlatformServices& platform)
                         platform.file_dialogs,
                         platform.files,
                         platform.reports,
+                        platform.texts,
                         policies_},
       engines_(platform.forms, engines_services_),
       about_(platform.forms,

@@ -16,15 +16,19 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string AsSentence(const std::string& reason) {
-  std::string sentence = reason;
+std::string AsSentence(const Texts& texts, const EngineReason& reason) {
+  std::string sentence = Say(texts, reason);
   if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z')
     sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
-  if (!sentence.empty() && sentence.back() != '.') sentence += '.';
+  const std::string full_stop = texts[TextId::EngineEditFullStop];
+  if (!sentence.empty() && !sentence.ends_with(full_stop)) sentence += full_stop;
   return sentence;
 }
 
-EngineEditWindow::EngineEditWindow(FormBackend& forms) : form_(EngineEditWindowSpec(), forms) {
+EngineEditWindow::EngineEditWindow(FormBackend& forms, const Texts& texts)
+    : texts_(texts), form_(EngineEditWindowSpec(texts), forms) {
+  // Declared at each load, so it speaks the language chosen since.
+  form_.OnDeclare([this] { return EngineEditWindowSpec(texts_); });
   form_.OnClick(C::Ok, [this] { OkClick(); });
   form_.OnClick(C::Cancel, [this] { form_.Unload(); });
 }
@@ -45,10 +49,10 @@ void EngineEditWindow::OkClick() {
   // Blanks around a field are a slip of the keyboard, not part of it.
   const UserEngine engine{Trimmed(form_.Text(C::Name)), Trimmed(form_.Text(C::Template)),
                           Trimmed(form_.Text(C::Keyword)), Trimmed(form_.Text(C::Suggestion))};
-  std::optional<std::string> problem = CheckUserEngine(engine);
+  std::optional<EngineReason> problem = UserEngineReason(engine);
   if (!problem && accept_) problem = accept_(engine);
   if (problem) {
-    form_.SetText(C::Problem, AsSentence(*problem));
+    form_.SetText(C::Problem, AsSentence(texts_, *problem));
     return;
   }
   form_.Unload();

@@ -7,7 +7,9 @@
 #include "platform/form.h"
 #include "platform/form_backend.h"
 #include "search/engine_edit_window_layout.h"
+#include "search/engine_reason.h"
 #include "search/user_engine.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -17,10 +19,10 @@ namespace vexmira {
 // both agree, and otherwise says what is wrong.
 class EngineEditWindow {
  public:
-  // Nothing when the engine was taken, otherwise why not, as a sentence.
-  using Accept = std::function<std::optional<std::string>(const UserEngine&)>;
+  // Nothing when the engine was taken, otherwise why not.
+  using Accept = std::function<std::optional<EngineReason>(const UserEngine&)>;
 
-  explicit EngineEditWindow(FormBackend& forms);
+  EngineEditWindow(FormBackend& forms, const Texts& texts);
 
   FormOf<EngineEditControl>& form() { return form_; }
 
@@ -30,11 +32,13 @@ class EngineEditWindow {
   void OkClick();
 
  private:
+  const Texts& texts_;
   FormOf<EngineEditControl> form_;
   Accept accept_;
 };
 
-// The reason as a sentence: a capital first letter and a full stop.
-std::string AsSentence(const std::string& reason);
+// The reason as a sentence in the user's language: a capital first letter
+// (where the language has capitals) and its full stop.
+std::string AsSentence(const Texts& texts, const EngineReason& reason);
 
 }  // namespace vexmira

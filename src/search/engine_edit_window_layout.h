@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/form_declaration.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
 // The declaration of the form that adds or edits one user engine.
-FormSpec EngineEditWindowSpec();
-
-inline constexpr char kEngineEditCaption[] = "Vexmira search engine";
+FormSpec EngineEditWindowSpec(const Texts& texts);
 
 // The edit form's controls, in the rows of its declaration (tab order).
 enum class EngineEditControl {

@@ -14,14 +14,14 @@ bool IsComment(std::string_view line) {
   return first != std::string_view::npos && line[first] == '#';
 }
 
-std::optional<std::string> RefusalOf(std::string_view bytes) {
-  if (bytes.size() > kMaxImportBytes) return "the file is larger than 1 MiB";
+std::optional<EngineReason> RefusalOf(std::string_view bytes) {
+  if (bytes.size() > kMaxImportBytes) return EngineReason{TextId::EngineReasonFileTooLarge};
   if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
                             (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
-    return "the file is UTF-16 text; save it as UTF-8";
+    return EngineReason{TextId::EngineReasonFileUtf16};
   if (bytes.find('\0') != std::string_view::npos)
-    return "the file holds binary data (zero bytes), not text";
-  if (!IsValidUtf8(bytes)) return "the file is not UTF-8 text";
+    return EngineReason{TextId::EngineReasonFileBinary};
+  if (!IsValidUtf8(bytes)) return EngineReason{TextId::EngineReasonFileNotUtf8};
   return std::nullopt;
 }
 
@@ -48,15 +48,17 @@ class GrowingList {
   }
 
   // Adds the engine of the file's line `number`, or answers why it cannot be.
-  std::optional<std::string> Add(const UserEngine& engine, std::size_t number) {
+  std::optional<EngineReason> Add(const UserEngine& engine, std::size_t number) {
     const std::string upper_name = ToUpper(engine.name);
     for (std::size_t i = 0; i < upper_names_.size(); ++i)
       if (upper_names_[i] == upper_name)
-        return "an engine named \"" + engines_[i].name + "\" is already " + Where(i);
+        return line_of_[i] == 0 ? EngineReason{TextId::EngineReasonNameInList, {engines_[i].name}}
+                                : EngineReason{TextId::EngineReasonNameOnLine,
+                                               {engines_[i].name, std::to_string(line_of_[i])}};
     if (auto owner = KeywordOwner(engine.keyword, engines_))
-      return "the keyword !" + engine.keyword + " is already used by " + *owner;
+      return EngineReason{TextId::EngineReasonKeywordTaken, {engine.keyword, *owner}};
     if (engines_.size() >= kMaxUserEngines)
-      return "more than " + std::to_string(kMaxUserEngines) + " engines";
+      return EngineReason{TextId::EngineReasonTooMany, {std::to_string(kMaxUserEngines)}};
     engines_.push_back(engine);
     line_of_.push_back(number);
     upper_names_.push_back(upper_name);
@@ -64,11 +66,6 @@ class GrowingList {
   }
 
  private:
-  std::string Where(std::size_t index) const {
-    return line_of_[index] == 0 ? std::string("in the list")
-                                : "on line " + std::to_string(line_of_[index]);
-  }
-
   std::vector<UserEngine>& engines_;
   std::vector<std::size_t> line_of_;  // the file's line of each engine; 0: in the list before
   std::vector<std::string> upper_names_;
@@ -80,7 +77,8 @@ EngineImport ImportEngines(std::string_view bytes, const std::vector<UserEngine>
   EngineImport result;
   result.engines = existing;
   if (auto refusal = RefusalOf(bytes)) {
-    result.refused = std::move(refusal);
+    result.refused = InEnglish(*refusal);
+    result.refused_reason = std::move(refusal);
     return result;
   }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
@@ -89,14 +87,15 @@ EngineImport ImportEngines(std::string_view bytes, const std::vector<UserEngine>
   ForEachLine(bytes, [&](std::size_t number, std::string_view line) {
     if (IsBlankLine(line) || IsComment(line)) return;
     const ParsedEngineLine parsed = ParseEngineLine(line);
-    std::optional<std::string> reason = parsed.engine ? list.Add(*parsed.engine, number)
-                                                      : std::optional<std::string>(parsed.error);
+    std::optional<EngineReason> reason = parsed.engine ? list.Add(*parsed.engine, number)
+                                                       : parsed.error_reason;
     if (reason) {
-      result.rejected.push_back({number, std::move(*reason)});
+      result.rejected.push_back({number, InEnglish(*reason), std::move(*reason)});
       return;
     }
     ++result.added;
-    if (!parsed.dropped.empty()) result.without_suggestions.push_back({number, parsed.dropped});
+    if (parsed.dropped_reason)
+      result.without_suggestions.push_back({number, parsed.dropped, *parsed.dropped_reason});
   });
   return result;
 }

@@ -18,13 +18,19 @@ inline constexpr std::size_t kMaxImportBytes = 1024 * 1024;
 
 struct RejectedLine {
   std::size_t line = 0;  // counted from 1
-  std::string reason;
-  bool operator==(const RejectedLine&) const = default;
+  std::string reason;    // in English
+  EngineReason why;      // the same, to be worded in the user's language
+  // The English reason says all `why` does.
+  bool operator==(const RejectedLine& other) const {
+    return line == other.line && reason == other.reason;
+  }
 };
 
 struct EngineImport {
-  // Set when the whole file was refused; then `engines` is the existing list.
+  // Set when the whole file was refused, in English and as a reason; then
+  // `engines` is the existing list.
   std::optional<std::string> refused;
+  std::optional<EngineReason> refused_reason;
   // The existing engines followed by the accepted lines, in file order.
   std::vector<UserEngine> engines;
   std::size_t added = 0;

@@ -68,35 +68,47 @@ std::vector<UserEngine> LoadUserEngines(const SettingsStore& store, Reports& rep
   return LoadStoredEngines(store, reports).engines;
 }
 
-std::optional<std::string> CheckUserEngineList(const std::vector<UserEngine>& engines) {
+std::optional<EngineReason> UserEngineListReason(const std::vector<UserEngine>& engines) {
   if (engines.size() > kMaxUserEngines)
-    return "more than " + std::to_string(kMaxUserEngines) + " engines";
+    return EngineReason{TextId::EngineReasonTooMany, {std::to_string(kMaxUserEngines)}};
   for (std::size_t i = 0; i < engines.size(); ++i) {
-    if (auto reason = CheckUserEngine(engines[i])) return engines[i].name + ": " + *reason;
+    if (auto reason = UserEngineReason(engines[i]))
+      return EngineReason{TextId::EngineReasonOfEngine, {engines[i].name}, {std::move(*reason)}};
     // Only earlier entries, so each clash is named once, at its second use.
     const std::vector<UserEngine> earlier(engines.begin(), engines.begin() + i);
     if (auto owner = KeywordOwner(engines[i].keyword, earlier))
-      return engines[i].name + ": the keyword !" + engines[i].keyword + " is already used by " +
-             *owner;
+      return EngineReason{TextId::EngineReasonOfEngine,
+                          {engines[i].name},
+                          {{TextId::EngineReasonKeywordTaken, {engines[i].keyword, *owner}}}};
   }
   return std::nullopt;
 }
 
+std::optional<std::string> CheckUserEngineList(const std::vector<UserEngine>& engines) {
+  return InEnglish(UserEngineListReason(engines));
+}
+
 std::optional<std::string> SaveUserEngines(SettingsStore& store,
                                            const std::vector<UserEngine>& engines) {
-  if (auto reason = CheckUserEngineList(engines)) return "the list was not saved: " + *reason;
+  return InEnglish(SaveUserEngineList(store, engines));
+}
+
+std::optional<EngineReason> SaveUserEngineList(SettingsStore& store,
+                                               const std::vector<UserEngine>& engines) {
+  if (auto reason = UserEngineListReason(engines))
+    return EngineReason{TextId::EngineReasonListNotSaved, {}, {std::move(*reason)}};
   for (std::size_t i = 0; i < engines.size(); ++i) {
     const std::string key = std::to_string(i + 1);
     const std::string line = FormatEngineLine(engines[i]);
     const SettingsStore::Lookup stored = store.Find(settings::kEngines, key);
     if (stored.presence == SettingsStore::Presence::Text && stored.text == line) continue;
     if (!store.Save(settings::kEngines, key, line))
-      return "engine " + key + " (" + engines[i].name + ") could not be written";
+      return EngineReason{TextId::EngineReasonNotWritten, {key, engines[i].name}};
   }
   // Once "n+1" is gone the rest is out of reach of every reader.
   const std::string end = std::to_string(engines.size() + 1);
   if (!store.Delete(settings::kEngines, end))
-    return "the old engine " + end + " could not be removed";
+    return EngineReason{TextId::EngineReasonNotRemoved, {end}};
   DeleteFrom(store, settings::kEngines, engines.size() + 2,
              [](std::size_t n) { return std::to_string(n); });
   DeleteFrom(store, settings::kRemember, engines.size() + 1,

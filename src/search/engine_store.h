@@ -44,10 +44,14 @@ std::vector<UserEngine> LoadUserEngines(const SettingsStore& store, Reports& rep
 // engine). Nothing when all went well, otherwise what went wrong; after a
 // failed write the store may hold part of the new list, and saving again
 // completes it.
+std::optional<EngineReason> SaveUserEngineList(SettingsStore& store,
+                                               const std::vector<UserEngine>& engines);
+// The same, what went wrong in English.
 std::optional<std::string> SaveUserEngines(SettingsStore& store,
                                            const std::vector<UserEngine>& engines);
 
 // The reason the list cannot be saved, or nothing; see SaveUserEngines.
+std::optional<EngineReason> UserEngineListReason(const std::vector<UserEngine>& engines);
 std::optional<std::string> CheckUserEngineList(const std::vector<UserEngine>& engines);
 
 // The remembered ticks of the engines stored under `numbers`, one each, under

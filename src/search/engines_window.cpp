@@ -13,17 +13,21 @@ namespace {
 
 using C = EnginesControl;
 
-std::string Plural(std::size_t count, const std::string& one) {
-  return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
-}
+// The text for `count` of something: `one` for 1, `many` for any other number.
+TextId ByCount(std::size_t count, TextId one, TextId many) { return count == 1 ? one : many; }
 
-// The rejected lines as the import's message lists them.
-std::string RejectedList(const std::vector<RejectedLine>& rejected) {
+// The rejected lines as the import's message lists them, each on a line of its own.
+std::string RejectedList(const Texts& texts, const std::vector<RejectedLine>& rejected) {
   std::string text;
   for (std::size_t i = 0; i < rejected.size() && i < kRejectedLinesShown; ++i)
-    text += "\nLine " + std::to_string(rejected[i].line) + ": " + rejected[i].reason;
-  if (rejected.size() > kRejectedLinesShown)
-    text += "\n... and " + Plural(rejected.size() - kRejectedLinesShown, "more rejected line");
+    text += "\n" + Fill(texts[TextId::EnginesRejectedLine],
+                        {std::to_string(rejected[i].line), Say(texts, rejected[i].why)});
+  if (rejected.size() > kRejectedLinesShown) {
+    const std::size_t more = rejected.size() - kRejectedLinesShown;
+    text += "\n" + Fill(texts[ByCount(more, TextId::EnginesMoreRejectedOne,
+                                      TextId::EnginesMoreRejectedMany)],
+                        {std::to_string(more)});
+  }
   return text;
 }
 
@@ -35,21 +39,24 @@ std::string EngineListEntry(const UserEngine& engine) {
   return entry + "  -  " + engine.url_template;
 }
 
-std::string OrgEngineListEntry(const UserEngine& engine) {
-  return EngineListEntry(engine) + kOrgEngineMark;
+std::string OrgEngineListEntry(const Texts& texts, const UserEngine& engine) {
+  return Fill(texts[TextId::EnginesOrgEntry], {EngineListEntry(engine)});
 }
 
-std::string UserEngineListEntry(const UserEngine& engine, const std::vector<UserEngine>& org_engines) {
+std::string UserEngineListEntry(const Texts& texts, const UserEngine& engine,
+                                const std::vector<UserEngine>& org_engines) {
   if (!engine.keyword.empty())
     for (const UserEngine& org : org_engines)
       if (SameKeyword(engine.keyword, org.keyword))
-        return engine.name + "  (!" + engine.keyword + " is taken by your organisation's " +
-               org.name + ")  -  " + engine.url_template;
+        return Fill(texts[TextId::EnginesKeywordTakenEntry],
+                    {engine.name, engine.keyword, org.name, engine.url_template});
   return EngineListEntry(engine);
 }
 
 EnginesWindow::EnginesWindow(FormBackend& forms, EnginesServices& services)
-    : services_(services), form_(EnginesWindowSpec(), forms), edit_(forms) {
+    : services_(services),
+      form_(EnginesWindowSpec(services.texts), forms),
+      edit_(forms, services.texts) {
   form_.OnDeclare([this] { return Declaration(); });
   form_.OnLoad([this] { LoadSteps(); });
   form_.OnClick(C::List, [this] { SelectionChanged(); });
@@ -68,9 +75,12 @@ EnginesWindow::EnginesWindow(FormBackend& forms, EnginesServices& services)
 
 FormSpec EnginesWindow::Declaration() const {
   const ActivePolicies& policies = services_.policies;
-  if (!policies.user_engines_allowed()) return EnginesWindowSpec(kNoUserEnginesNote);
-  if (!policies.org_engines.engines.empty()) return EnginesWindowSpec(kOrgEnginesNote);
-  return EnginesWindowSpec();
+  const Texts& texts = services_.texts;
+  if (!policies.user_engines_allowed())
+    return EnginesWindowSpec(texts, texts[TextId::EnginesNoUserNote]);
+  if (!policies.org_engines.engines.empty())
+    return EnginesWindowSpec(texts, texts[TextId::EnginesOrgNote]);
+  return EnginesWindowSpec(texts);
 }
 
 void EnginesWindow::PoliciesChanged() {
@@ -105,8 +115,9 @@ bool EnginesWindow::IsUserEntry(int selected) const {
 void EnginesWindow::ShowList(int selected) {
   form_.ClearEntries(C::List);
   for (const UserEngine& engine : engines_)
-    form_.AddEntry(C::List, UserEngineListEntry(engine, org_engines_));
-  for (const UserEngine& engine : org_engines_) form_.AddEntry(C::List, OrgEngineListEntry(engine));
+    form_.AddEntry(C::List, UserEngineListEntry(services_.texts, engine, org_engines_));
+  for (const UserEngine& engine : org_engines_)
+    form_.AddEntry(C::List, OrgEngineListEntry(services_.texts, engine));
   // A step on the user's engines leaves the selection among them.
   const int users = static_cast<int>(engines_.size());
   const int all = users + static_cast<int>(org_engines_.size());
@@ -133,10 +144,10 @@ void EnginesWindow::SelectionChanged() {
 void EnginesWindow::AddClick() {
   if (!user_engines_allowed_) return;
   if (engines_.size() >= kMaxUserEngines) {
-    Tell("There are already " + std::to_string(kMaxUserEngines) + " engines, the most there can be.");
+    Tell(Fill(services_.texts[TextId::EnginesFull], {std::to_string(kMaxUserEngines)}));
     return;
   }
-  edit_.Open({}, [this](const UserEngine& engine) -> std::optional<std::string> {
+  edit_.Open({}, [this](const UserEngine& engine) -> std::optional<EngineReason> {
     if (auto problem = Fits(engine, std::nullopt)) return problem;
     std::vector<UserEngine> engines = engines_;
     std::vector<std::optional<std::size_t>> origin;
@@ -144,7 +155,7 @@ void EnginesWindow::AddClick() {
     engines.push_back(engine);
     origin.push_back(std::nullopt);
     if (!Store(engines, origin, static_cast<int>(engines.size()) - 1))
-      return std::string("the engine was not saved");
+      return EngineReason{TextId::EngineReasonNotSaved};
     return std::nullopt;
   });
 }
@@ -153,29 +164,28 @@ void EnginesWindow::EditClick() {
   const int selected = form_.Selected(C::List);
   if (!IsUserEntry(selected)) return;
   const std::size_t index = static_cast<std::size_t>(selected);
-  edit_.Open(engines_[index], [this, index](const UserEngine& engine) -> std::optional<std::string> {
-    if (index >= engines_.size()) return std::string("the engine is no longer in the list");
+  edit_.Open(engines_[index], [this, index](const UserEngine& engine) -> std::optional<EngineReason> {
+    if (index >= engines_.size()) return EngineReason{TextId::EngineReasonGone};
     if (auto problem = Fits(engine, index)) return problem;
     std::vector<UserEngine> engines = engines_;
     std::vector<std::optional<std::size_t>> origin;
     for (std::size_t i = 0; i < engines_.size(); ++i) origin.push_back(i);
     engines[index] = engine;
     if (!Store(engines, origin, static_cast<int>(index)))
-      return std::string("the engine was not saved");
+      return EngineReason{TextId::EngineReasonNotSaved};
     return std::nullopt;
   });
 }
 
 // An organisation's engine keeps its keyword: a user's engine cannot take it. One
 // that already had it may keep it through an edit, for when the policy goes.
-std::optional<std::string> EnginesWindow::Fits(const UserEngine& engine,
-                                               std::optional<std::size_t> replacing) const {
-  if (auto problem = FitsEngineList(engine, engines_, replacing)) return problem;
+std::optional<EngineReason> EnginesWindow::Fits(const UserEngine& engine,
+                                                std::optional<std::size_t> replacing) const {
+  if (auto problem = FitsEngineListReason(engine, engines_, replacing)) return problem;
   if (engine.keyword.empty()) return std::nullopt;
   if (replacing && SameKeyword(engine.keyword, engines_[*replacing].keyword)) return std::nullopt;
   if (const auto owner = KeywordOwner(engine.keyword, org_engines_))
-    return "the keyword !" + engine.keyword + " is already used by " + *owner +
-           ", set by your organisation";
+    return EngineReason{TextId::EngineReasonKeywordOrg, {engine.keyword, *owner}};
   return std::nullopt;
 }
 
@@ -216,9 +226,9 @@ bool EnginesWindow::Store(const std::vector<UserEngine>& engines,
   for (std::size_t number : numbers_)
     ticks.push_back(store.Find(settings::kRemember, EngineTickKey(number)));
 
-  if (auto failure = SaveUserEngines(store, engines)) {
-    services_.reports.Report("engines", *failure);
-    Tell(AsSentence(*failure) + "\nThe list shows what is stored now.");
+  if (auto failure = SaveUserEngineList(store, engines)) {
+    services_.reports.Report("engines", InEnglish(*failure));
+    Tell(Fill(services_.texts[TextId::EnginesStoreFailed], {AsSentence(services_.texts, *failure)}));
     StoredEngines stored = LoadStoredEngines(store, services_.reports);
     engines_ = std::move(stored.engines);
     numbers_ = std::move(stored.numbers);
@@ -252,7 +262,7 @@ void EnginesWindow::TryClick() {
   const SearchBrowser browser = ResolveSearchBrowser(services_.settings, services_.registry,
                                                      services_.reports, &services_.environment);
   if (browser.executable.empty()) {
-    Tell("No browser is chosen yet: choose one in the configuration window.");
+    Tell(services_.texts[TextId::EnginesNoBrowser]);
     return;
   }
   ShellRequest start;
@@ -263,7 +273,7 @@ void EnginesWindow::TryClick() {
   start.directory = std::string();
   start.show = ShowCommand::Show;
   if (!services_.shell.Execute(start))
-    Tell("The browser \"" + browser.executable + "\" did not start.");
+    Tell(Fill(services_.texts[TextId::EnginesBrowserNotStarted], {browser.executable}));
 }
 
 void EnginesWindow::ImportClick() {
@@ -282,20 +292,22 @@ void EnginesWindow::ImportClick() {
   origin.resize(result.engines.size());
   edit_.form().Unload();
   if (Store(result.engines, origin, static_cast<int>(engines_.size())))
-    Tell(Plural(result.added, "engine") + " imported.");
+    Tell(Fill(services_.texts[ByCount(result.added, TextId::EnginesImportedOne,
+                                      TextId::EnginesImportedMany)],
+              {std::to_string(result.added)}));
 }
 
 std::optional<std::string> EnginesWindow::ChooseImportFile() {
   OpenFileRequest request;
   request.owner = form_.id();
-  request.title = "Import search engines";
-  request.filter_label = "Text Files (*.txt)";
+  request.title = services_.texts[TextId::EnginesImportTitle];
+  request.filter_label = services_.texts[TextId::EnginesTextFiles];
   request.filter_pattern = "*.txt";
   request.flags = open_file::kFileMustExist | open_file::kHideReadOnly;
   const OpenFileResult chosen = services_.file_dialogs.OpenFile(request);
   if (chosen.outcome == OpenFileOutcome::Cancelled) return std::nullopt;
   if (chosen.outcome == OpenFileOutcome::Failed) {
-    NothingDone("import", chosen.error, chosen.error);
+    NothingDone("import", TextId::EnginesNothingImported, chosen.error, chosen.error);
     return std::nullopt;
   }
   return chosen.path;
@@ -304,32 +316,36 @@ std::optional<std::string> EnginesWindow::ChooseImportFile() {
 std::optional<std::string> EnginesWindow::ReadImportFile(const std::string& path) {
   FileRead file = services_.files.ReadFile(path, kMaxImportBytes);
   if (file.outcome == FileReadOutcome::Read) return std::move(file.bytes);
-  const std::string reason = file.outcome == FileReadOutcome::TooLarge
-                                 ? "the file is larger than 1 MiB"
-                                 : "the file cannot be read (" + file.error + ")";
-  NothingDone("import", path + ": " + reason, reason);
+  const EngineReason reason = file.outcome == FileReadOutcome::TooLarge
+                                  ? EngineReason{TextId::EngineReasonFileTooLarge}
+                                  : EngineReason{TextId::EngineReasonFileUnreadable, {file.error}};
+  NothingDone("import", TextId::EnginesNothingImported, path + ": " + InEnglish(reason),
+              Say(services_.texts, reason));
   return std::nullopt;
 }
 
 // Every rejected line is logged; the user is asked before a partial import.
 bool EnginesWindow::ConfirmImport(const std::string& path, const EngineImport& result) {
   if (result.refused) {
-    NothingDone("import", path + ": " + *result.refused, *result.refused);
+    NothingDone("import", TextId::EnginesNothingImported, path + ": " + *result.refused,
+                Say(services_.texts, *result.refused_reason));
     return false;
   }
   for (const RejectedLine& line : result.rejected)
     services_.reports.Report("import", path + " line " + std::to_string(line.line) + ": " +
                                            line.reason);
   if (result.added == 0) {
-    Tell("Nothing was imported: the file holds no engine that can be added." +
-         RejectedList(result.rejected));
+    Tell(Fill(services_.texts[TextId::EnginesNoneToImport],
+              {RejectedList(services_.texts, result.rejected)}));
     return false;
   }
   if (result.rejected.empty()) return true;
-  const std::string question = Plural(result.added, "engine") + " can be imported; " +
-                               Plural(result.rejected.size(), "line") + " cannot:" +
-                               RejectedList(result.rejected) + "\n\nImport the " +
-                               Plural(result.added, "engine") + " that can be?";
+  const bool one_engine = result.added == 1, one_line = result.rejected.size() == 1;
+  const TextId ask = one_engine ? (one_line ? TextId::EnginesAskOneOne : TextId::EnginesAskOneMany)
+                                : (one_line ? TextId::EnginesAskManyOne : TextId::EnginesAskManyMany);
+  const std::string question =
+      Fill(services_.texts[ask], {std::to_string(result.added), std::to_string(result.rejected.size()),
+                                  RejectedList(services_.texts, result.rejected)});
   return services_.questions.AskYesNo(form_.id(), question);
 }
 
@@ -337,29 +353,30 @@ void EnginesWindow::ExportClick() {
   if (!user_engines_allowed_) return;
   SaveFileRequest request;
   request.owner = form_.id();
-  request.title = "Export search engines";
-  request.filter_label = "Text Files (*.txt)";
+  request.title = services_.texts[TextId::EnginesExportTitle];
+  request.filter_label = services_.texts[TextId::EnginesTextFiles];
   request.filter_pattern = "*.txt";
   request.default_extension = "txt";
   request.flags = save_file::kOverwritePrompt | save_file::kHideReadOnly | save_file::kPathMustExist;
   const OpenFileResult chosen = services_.file_dialogs.SaveFile(request);
   if (chosen.outcome == OpenFileOutcome::Cancelled) return;
   if (chosen.outcome == OpenFileOutcome::Failed) {
-    NothingDone("export", chosen.error, chosen.error);
+    NothingDone("export", TextId::EnginesNothingExported, chosen.error, chosen.error);
     return;
   }
   if (auto failure = services_.files.WriteFile(chosen.path, ExportEngines(engines_))) {
-    NothingDone("export", chosen.path + ": " + *failure, *failure);
+    NothingDone("export", TextId::EnginesNothingExported, chosen.path + ": " + *failure, *failure);
     return;
   }
-  Tell(Plural(engines_.size(), "engine") + " exported to " + chosen.path + ".");
+  Tell(Fill(services_.texts[ByCount(engines_.size(), TextId::EnginesExportedOne,
+                                    TextId::EnginesExportedMany)],
+            {std::to_string(engines_.size()), chosen.path}));
 }
 
-// An import or export (`action`) that did nothing: logged with `logged`, told with `reason`.
-void EnginesWindow::NothingDone(const std::string& action, const std::string& logged,
+void EnginesWindow::NothingDone(const std::string& action, TextId told, const std::string& logged,
                                 const std::string& reason) {
   services_.reports.Report(action, logged);
-  Tell("Nothing was " + action + "ed: " + reason + ".");
+  Tell(Fill(services_.texts[told], {reason}));
 }
 
 void EnginesWindow::Tell(const std::string& text) {

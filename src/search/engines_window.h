@@ -21,6 +21,7 @@
 #include "search/engines_window_layout.h"
 #include "search/user_engine.h"
 #include "settings/settings_store.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -34,6 +35,8 @@ struct EnginesServices {
   FileDialogs& file_dialogs;
   Files& files;
   Reports& reports;
+  // The texts of the windows, in the user's language.
+  const Texts& texts;
   // Read again by the program when they change; PoliciesChanged() follows.
   const ActivePolicies& policies = NoActivePolicies();
 };
@@ -78,8 +81,8 @@ class EnginesWindow {
   // Whether the list's entry `selected` is one of the user's engines.
   bool IsUserEntry(int selected) const;
   // Why `engine` cannot join the user's list (or replace its entry `replacing`).
-  std::optional<std::string> Fits(const UserEngine& engine,
-                                  std::optional<std::size_t> replacing) const;
+  std::optional<EngineReason> Fits(const UserEngine& engine,
+                                   std::optional<std::size_t> replacing) const;
   void SelectionChanged();
   // Saves `engines`, whose entry i was entry origin[i] of the list shown
   // (nothing: new), and shows it; false, with the reason told, when the store refused.
@@ -89,7 +92,10 @@ class EnginesWindow {
   std::optional<std::string> ChooseImportFile();
   std::optional<std::string> ReadImportFile(const std::string& path);
   bool ConfirmImport(const std::string& path, const EngineImport& result);
-  void NothingDone(const std::string& action, const std::string& logged, const std::string& reason);
+  // An import or export that did nothing: `logged` goes to the log under
+  // `action`, `told` (TextId::EnginesNothing...) with `reason` to the user.
+  void NothingDone(const std::string& action, TextId told, const std::string& logged,
+                   const std::string& reason);
   void Tell(const std::string& text);
 
   EnginesServices& services_;
@@ -107,10 +113,9 @@ class EnginesWindow {
 std::string EngineListEntry(const UserEngine& engine);
 // The list box's line for a user's engine: as EngineListEntry, unless one of the
 // organisation's engines has its keyword, which it then does not answer; the line says so.
-std::string UserEngineListEntry(const UserEngine& engine, const std::vector<UserEngine>& org_engines);
+std::string UserEngineListEntry(const Texts& texts, const UserEngine& engine,
+                                const std::vector<UserEngine>& org_engines);
 // The list box's line for an engine the organisation set.
-std::string OrgEngineListEntry(const UserEngine& engine);
-
-inline constexpr char kOrgEngineMark[] = "  (set by your organisation)";
+std::string OrgEngineListEntry(const Texts& texts, const UserEngine& engine);
 
 }  // namespace vexmira

@@ -69,36 +69,49 @@ bool SameKeyword(std::string_view a, std::string_view b) {
 
 namespace {
 
-// The checks a search template and a suggestion template share; `noun` names
-// the text in the reason ("address" or "suggestion address").
-std::optional<std::string> CheckAddress(std::string_view url_template, const std::string& noun) {
-  const std::string the = "the " + noun;
-  if (url_template.empty()) return the + " is empty";
+// The reasons of the checks a search template and a suggestion template share.
+struct AddressReasons {
+  TextId empty, not_utf8, control, blanks, quotes, too_long, scheme, no_host, no_placeholder;
+};
+constexpr AddressReasons kTemplateReasons{
+    TextId::EngineReasonAddressEmpty,     TextId::EngineReasonAddressNotUtf8,
+    TextId::EngineReasonAddressControl,   TextId::EngineReasonAddressBlanks,
+    TextId::EngineReasonAddressQuotes,    TextId::EngineReasonAddressTooLong,
+    TextId::EngineReasonAddressScheme,    TextId::EngineReasonAddressNoHost,
+    TextId::EngineReasonAddressNoPlaceholder};
+constexpr AddressReasons kSuggestionReasons{
+    TextId::EngineReasonSuggestionEmpty,   TextId::EngineReasonSuggestionNotUtf8,
+    TextId::EngineReasonSuggestionControl, TextId::EngineReasonSuggestionBlanks,
+    TextId::EngineReasonSuggestionQuotes,  TextId::EngineReasonSuggestionTooLong,
+    TextId::EngineReasonSuggestionScheme,  TextId::EngineReasonSuggestionNoHost,
+    TextId::EngineReasonSuggestionNoPlaceholder};
+
+std::optional<EngineReason> CheckAddress(std::string_view url_template, const AddressReasons& why) {
+  if (url_template.empty()) return EngineReason{why.empty};
   std::size_t length = 0;
   for (std::size_t i = 0; i < url_template.size();) {
     const char32_t cp = NextCodePoint(url_template, i);
-    if (cp == kInvalid) return the + " is not valid UTF-8 text";
-    if (IsControl(cp)) return the + " must not contain control characters (a TAB included)";
-    if (IsBlank(cp)) return the + " must not contain blanks";
-    if (cp == '"' || cp == '\'') return the + " must not contain quotes";
+    if (cp == kInvalid) return EngineReason{why.not_utf8};
+    if (IsControl(cp)) return EngineReason{why.control};
+    if (IsBlank(cp)) return EngineReason{why.blanks};
+    if (cp == '"' || cp == '\'') return EngineReason{why.quotes};
     ++length;
   }
   if (length > kMaxTemplateLength)
-    return the + " is longer than " + std::to_string(kMaxTemplateLength) + " characters";
+    return EngineReason{why.too_long, {std::to_string(kMaxTemplateLength)}};
 
   const std::size_t scheme_length = SchemeLength(url_template);
-  if (scheme_length == 0) return the + " must start with http:// or https://";
+  if (scheme_length == 0) return EngineReason{why.scheme};
 
   const std::string_view host = HostPart(url_template);
-  if (host.empty()) return the + " has no host name after " +
-                           std::string(url_template.substr(0, scheme_length));
+  if (host.empty())
+    return EngineReason{why.no_host, {std::string(url_template.substr(0, scheme_length))}};
   for (std::size_t i = 0; i < host.size(); ++i)
-    if (PlaceholderAt(host, i) != 0)
-      return "the placeholder {q} must come after the host name, not in it";
+    if (PlaceholderAt(host, i) != 0) return EngineReason{TextId::EngineReasonPlaceholderInHost};
 
   for (std::size_t i = scheme_length + host.size(); i < url_template.size(); ++i)
     if (PlaceholderAt(url_template, i) != 0) return std::nullopt;
-  return the + " must contain the placeholder {q} (or %s) where the phrase goes";
+  return EngineReason{why.no_placeholder};
 }
 
 // A port after a loopback host: 1 to 65535 in decimal digits.
@@ -125,51 +138,70 @@ bool IsLoopbackHost(std::string_view host) {
 
 }  // namespace
 
-std::optional<std::string> CheckTemplate(std::string_view url_template) {
-  return CheckAddress(url_template, "address");
+std::optional<EngineReason> TemplateReason(std::string_view url_template) {
+  return CheckAddress(url_template, kTemplateReasons);
 }
 
-std::optional<std::string> CheckSuggestionTemplate(std::string_view suggestion_template) {
-  if (auto reason = CheckAddress(suggestion_template, "suggestion address")) return reason;
+std::optional<EngineReason> SuggestionTemplateReason(std::string_view suggestion_template) {
+  if (auto reason = CheckAddress(suggestion_template, kSuggestionReasons)) return reason;
   // The program itself fetches it: in plain http only where no one else listens.
   if (SchemeLength(suggestion_template) == 8 || IsLoopbackHost(HostPart(suggestion_template)))
     return std::nullopt;
-  return "the suggestion address must start with https:// (http:// only to this computer: "
-         "127.0.0.1, localhost or [::1])";
+  return EngineReason{TextId::EngineReasonSuggestionHttps};
 }
 
-std::optional<std::string> CheckEngineName(std::string_view name) {
-  if (name.empty()) return "the name is empty";
+std::optional<EngineReason> EngineNameReason(std::string_view name) {
+  if (name.empty()) return EngineReason{TextId::EngineReasonNameEmpty};
   std::size_t length = 0;
   char32_t first = 0, last = 0;
   for (std::size_t i = 0; i < name.size();) {
     const char32_t cp = NextCodePoint(name, i);
-    if (cp == kInvalid) return "the name is not valid UTF-8 text";
-    if (IsControl(cp)) return "the name must not contain a TAB or other control characters";
+    if (cp == kInvalid) return EngineReason{TextId::EngineReasonNameNotUtf8};
+    if (IsControl(cp)) return EngineReason{TextId::EngineReasonNameControl};
     if (length == 0) first = cp;
     last = cp;
     ++length;
   }
-  if (IsBlank(first) || IsBlank(last)) return "the name must not start or end with a blank";
+  if (IsBlank(first) || IsBlank(last)) return EngineReason{TextId::EngineReasonNameBlankEnds};
   if (length > kMaxEngineNameLength)
-    return "the name is longer than " + std::to_string(kMaxEngineNameLength) + " characters";
+    return EngineReason{TextId::EngineReasonNameTooLong, {std::to_string(kMaxEngineNameLength)}};
   return std::nullopt;
+}
+
+std::optional<EngineReason> KeywordReason(std::string_view keyword) {
+  if (keyword.size() > kMaxKeywordLength)
+    return EngineReason{TextId::EngineReasonKeywordTooLong, {std::to_string(kMaxKeywordLength)}};
+  for (const char c : keyword)
+    if (!IsAsciiAlnum(c)) return EngineReason{TextId::EngineReasonKeywordLetters};
+  return std::nullopt;
+}
+
+std::optional<EngineReason> UserEngineReason(const UserEngine& engine) {
+  if (auto reason = EngineNameReason(engine.name)) return reason;
+  if (auto reason = TemplateReason(engine.url_template)) return reason;
+  if (auto reason = KeywordReason(engine.keyword)) return reason;
+  if (engine.suggestion_template.empty()) return std::nullopt;
+  return SuggestionTemplateReason(engine.suggestion_template);
+}
+
+std::optional<std::string> CheckTemplate(std::string_view url_template) {
+  return InEnglish(TemplateReason(url_template));
+}
+
+std::optional<std::string> CheckSuggestionTemplate(std::string_view suggestion_template) {
+  return InEnglish(SuggestionTemplateReason(suggestion_template));
+}
+
+std::optional<std::string> CheckEngineName(std::string_view name) {
+  return InEnglish(EngineNameReason(name));
 }
 
 std::optional<std::string> CheckKeyword(std::string_view keyword) {
-  if (keyword.size() > kMaxKeywordLength)
-    return "the keyword is longer than " + std::to_string(kMaxKeywordLength) + " characters";
-  for (const char c : keyword)
-    if (!IsAsciiAlnum(c)) return "the keyword may hold only letters A-Z and digits 0-9";
-  return std::nullopt;
+  return InEnglish(KeywordReason(keyword));
 }
 
 std::optional<std::string> CheckUserEngine(const UserEngine& engine) {
-  if (auto reason = CheckEngineName(engine.name)) return reason;
-  if (auto reason = CheckTemplate(engine.url_template)) return reason;
-  if (auto reason = CheckKeyword(engine.keyword)) return reason;
-  if (engine.suggestion_template.empty()) return std::nullopt;
-  return CheckSuggestionTemplate(engine.suggestion_template);
+  return InEnglish(UserEngineReason(engine));
 }
 
 std::string EncodeUrlComponent(std::string_view phrase) {
@@ -214,25 +246,21 @@ ParsedEngineLine ParseEngineLine(std::string_view line) {
     start = tab + 1;
   }
   ParsedEngineLine parsed;
-  if (fields.size() < 2) {
-    parsed.error = "expected a name, a TAB and an address";
+  auto refuse = [&parsed](EngineReason reason) {
+    parsed.error = InEnglish(reason);
+    parsed.error_reason = std::move(reason);
     return parsed;
-  }
-  if (fields.size() > 4) {
-    parsed.error =
-        "too many TAB-separated fields (at most name, address, keyword, suggestion address)";
-    return parsed;
-  }
+  };
+  if (fields.size() < 2) return refuse({TextId::EngineReasonLineFields});
+  if (fields.size() > 4) return refuse({TextId::EngineReasonLineTooManyFields});
   UserEngine engine{std::string(fields[0]), std::string(fields[1]),
                     fields.size() >= 3 ? std::string(fields[2]) : std::string()};
-  if (auto reason = CheckUserEngine(engine)) {
-    parsed.error = *reason;
-    return parsed;
-  }
+  if (auto reason = UserEngineReason(engine)) return refuse(std::move(*reason));
   if (fields.size() == 4 && !fields[3].empty()) {
-    if (auto reason = CheckSuggestionTemplate(fields[3]))
-      parsed.dropped = *reason;
-    else
+    if (auto reason = SuggestionTemplateReason(fields[3])) {
+      parsed.dropped = InEnglish(*reason);
+      parsed.dropped_reason = std::move(reason);
+    } else
       engine.suggestion_template = std::string(fields[3]);
   }
   parsed.engine = std::move(engine);
@@ -260,20 +288,25 @@ std::optional<std::string> KeywordOwner(std::string_view keyword,
   return std::nullopt;
 }
 
-std::optional<std::string> FitsEngineList(const UserEngine& engine,
-                                          const std::vector<UserEngine>& engines,
-                                          std::optional<std::size_t> replacing) {
+std::optional<EngineReason> FitsEngineListReason(const UserEngine& engine,
+                                                 const std::vector<UserEngine>& engines,
+                                                 std::optional<std::size_t> replacing) {
   // Names still load and are kept as stored; this only keeps new ones exportable.
-  if (engine.name.rfind('#', 0) == 0)
-    return "a name that starts with # would read as a comment in an engine file";
+  if (engine.name.rfind('#', 0) == 0) return EngineReason{TextId::EngineReasonNameComment};
   // Compared as Import compares them, so that the list survives Export and Import.
   const std::string upper_name = ToUpper(engine.name);
   for (std::size_t i = 0; i < engines.size(); ++i)
     if (i != replacing && ToUpper(engines[i].name) == upper_name)
-      return "there is already an engine named " + engines[i].name;
+      return EngineReason{TextId::EngineReasonNameTaken, {engines[i].name}};
   if (auto owner = KeywordOwner(engine.keyword, engines, replacing))
-    return "the keyword !" + engine.keyword + " is already used by " + *owner;
+    return EngineReason{TextId::EngineReasonKeywordTaken, {engine.keyword, *owner}};
   return std::nullopt;
+}
+
+std::optional<std::string> FitsEngineList(const UserEngine& engine,
+                                          const std::vector<UserEngine>& engines,
+                                          std::optional<std::size_t> replacing) {
+  return InEnglish(FitsEngineListReason(engine, engines, replacing));
 }
 
 }  // namespace vexmira

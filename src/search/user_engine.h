@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "search/engine_reason.h"
 #include "search/search_engines.h"
 
 namespace vexmira {
@@ -32,7 +33,8 @@ inline constexpr std::size_t kMaxKeywordLength = 32;     // ASCII letters and di
 inline constexpr std::array<std::string_view, kEngineCount> kFixedEngineKeywords{
     "g", "y", "b", "d", "br", "dp"};
 
-// A reason in plain English when the text is not acceptable; nothing when it is.
+// A reason when the text is not acceptable; nothing when it is. Each check
+// has a twin, Check...(), that gives the reason in English.
 //
 // Template: an absolute http:// or https:// address (scheme in any case) with
 // a host name, holding "{q}" or "%s" at least once and only after the host
@@ -40,20 +42,26 @@ inline constexpr std::array<std::string_view, kEngineCount> kFixedEngineKeywords
 // white space included), no quotes (" or ') and no control characters; at most
 // kMaxTemplateLength characters. So its expansion is one browser argument that
 // needs no quotes and cannot start an option.
-std::optional<std::string> CheckTemplate(std::string_view url_template);
+std::optional<EngineReason> TemplateReason(std::string_view url_template);
 // Suggestion template: what CheckTemplate asks of a search template, and
 // besides https:// only, or http:// to this computer (127.0.0.1, localhost or
 // [::1], with or without a port, and nothing else before the path), since the
 // program fetches it itself with the typed phrase in it.
-std::optional<std::string> CheckSuggestionTemplate(std::string_view suggestion_template);
+std::optional<EngineReason> SuggestionTemplateReason(std::string_view suggestion_template);
 // Name: not empty, valid UTF-8, no TAB or other control character, no blank at
 // either end, at most kMaxEngineNameLength characters.
-std::optional<std::string> CheckEngineName(std::string_view name);
+std::optional<EngineReason> EngineNameReason(std::string_view name);
 // Keyword: "" (none) or 1..kMaxKeywordLength ASCII letters and digits. Whether
 // it is free is a question for KeywordOwner.
-std::optional<std::string> CheckKeyword(std::string_view keyword);
+std::optional<EngineReason> KeywordReason(std::string_view keyword);
 // All the engine's fields (the suggestion template only when there is one);
 // the first reason found.
+std::optional<EngineReason> UserEngineReason(const UserEngine& engine);
+
+std::optional<std::string> CheckTemplate(std::string_view url_template);
+std::optional<std::string> CheckSuggestionTemplate(std::string_view suggestion_template);
+std::optional<std::string> CheckEngineName(std::string_view name);
+std::optional<std::string> CheckKeyword(std::string_view keyword);
 std::optional<std::string> CheckUserEngine(const UserEngine& engine);
 
 // The phrase as a URL component: its UTF-8 bytes, every byte except
@@ -69,11 +77,13 @@ std::string ExpandTemplate(std::string_view url_template, std::string_view phras
 // or suggestion field counts as none). The fields are checked with
 // CheckUserEngine; the error names the first problem. A suggestion template
 // that fails its checks costs the engine only that field: the engine is read
-// without it and `dropped` says why.
+// without it and `dropped` says why. The reasons are kept in English and as reasons.
 struct ParsedEngineLine {
   std::optional<UserEngine> engine;
   std::string error;    // set when engine is empty
   std::string dropped;  // set when the line's suggestion template was left out
+  std::optional<EngineReason> error_reason;
+  std::optional<EngineReason> dropped_reason;
 };
 ParsedEngineLine ParseEngineLine(std::string_view line);
 // The line ParseEngineLine reads back: the keyword field only when there is one
@@ -92,6 +102,9 @@ std::optional<std::string> KeywordOwner(std::string_view keyword,
 // read its line as a comment), a name already there (case-insensitively, as
 // ToUpper and so ImportEngines compare names) or a keyword already used;
 // nothing when it fits.
+std::optional<EngineReason> FitsEngineListReason(const UserEngine& engine,
+                                                 const std::vector<UserEngine>& engines,
+                                                 std::optional<std::size_t> replacing);
 std::optional<std::string> FitsEngineList(const UserEngine& engine,
                                           const std::vector<UserEngine>& engines,
                                           std::optional<std::size_t> replacing);

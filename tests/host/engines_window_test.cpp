@@ -1,3 +1,4 @@
+#include "support/english_texts.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -45,7 +46,7 @@ struct EnginesWindowFixture : ::testing::Test {
   fake::FakeReports reports;
   ActivePolicies policies;  // none set unless a test sets them
   EnginesServices services{store,     registry,     environment, shell,  message_boxes,
-                           questions, file_dialogs, files,       reports, policies};
+                           questions, file_dialogs, files,       reports, EnglishTexts(), policies};
   fake::FakeFormBackend forms;
   EnginesWindow window{forms, services};
   int changes = 0;
@@ -596,7 +597,7 @@ TEST_F(OrgEnginesFixture, WithoutUserEnginesOnlyTheOrganisationsAreShownAndNothi
 TEST_F(EnginesWindowFixture, WithoutPoliciesTheWindowIsAsDeclaredWithNoNote) {
   Seed(kThree);
   Open();
-  EXPECT_EQ(window.form().spec(), EnginesWindowSpec());
+  EXPECT_EQ(window.form().spec(), EnginesWindowSpec(EnglishTexts()));
 }
 
 // A policy read again while the window is open: it follows what concerns it and
@@ -622,7 +623,7 @@ TEST_F(OrgEnginesFixture, AnOpenWindowFollowsTheEnginesPoliciesReadAgain) {
   std::vector<std::string> own;
   for (const UserEngine& engine : kThree) own.push_back(EngineListEntry(engine));
   EXPECT_EQ(shown().Shown(C::List).entries, own);
-  EXPECT_EQ(window.form().spec(), EnginesWindowSpec());
+  EXPECT_EQ(window.form().spec(), EnginesWindowSpec(EnglishTexts()));
   EXPECT_TRUE(Enabled(C::Add));
 }
 

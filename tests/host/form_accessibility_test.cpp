@@ -16,6 +16,8 @@
 #include "search/engine_edit_window_layout.h"
 #include "search/engines_window_layout.h"
 #include "search/search_window_layout.h"
+#include "support/table_texts.h"
+#include "platform/fake/fake_reports.h"
 #include "suggestions/suggestion_list_layout.h"
 
 namespace vexmira {
@@ -30,18 +32,18 @@ struct DeclaredForm {
   bool new_window = false;  // a window of our own, with letters on its labels and buttons
 };
 
-std::vector<DeclaredForm> AllForms() {
+std::vector<DeclaredForm> AllForms(const Texts& texts = EnglishTexts()) {
   return {
-      {"search window", SearchWindowSpec(EnglishTexts())},
-      {"search window with user engines", SearchWindowSpec(EnglishTexts(), {"Wiki", "Maps", "Code", "News",
+      {"search window", SearchWindowSpec(texts)},
+      {"search window with user engines", SearchWindowSpec(texts, {"Wiki", "Maps", "Code", "News",
                                                             "Docs", "Shop", "Pics"})},
       {"configuration window", ConfigurationWindowSpec()},
       {"about window", AboutWindowSpec()},
       {"about window with policies", AboutWindowSpec("Set by your organisation: hotkeys")},
       {"support window", SupportWindowSpec()},
-      {"engines window", EnginesWindowSpec(), true},
-      {"engines window with a note", EnginesWindowSpec("Set by your organisation"), true},
-      {"engine edit window", EngineEditWindowSpec(), true},
+      {"engines window", EnginesWindowSpec(texts), true},
+      {"engines window with a note", EnginesWindowSpec(texts, "Set by your organisation"), true},
+      {"engine edit window", EngineEditWindowSpec(texts), true},
       {"suggestion list", SuggestionListSpec(4695), true},
   };
 }
@@ -67,8 +69,8 @@ TEST(FormAccessibility, EveryControlThatTakesTheFocusHasAName) {
 TEST(FormAccessibility, BoxesAndListsAreNamedByTheirLabels) {
   const FormSpec search = SearchWindowSpec(EnglishTexts());
   const FormSpec configuration = ConfigurationWindowSpec();
-  const FormSpec engines = EnginesWindowSpec();
-  const FormSpec edit = EngineEditWindowSpec();
+  const FormSpec engines = EnginesWindowSpec(EnglishTexts());
+  const FormSpec edit = EngineEditWindowSpec(EnglishTexts());
   using S = SearchControl;
   using C = ConfigurationControl;
   const struct {
@@ -157,11 +159,11 @@ TEST(FormAccessibility, TabVisitsTheControlsInTheirOrder) {
        false, 0},
       {AboutWindowSpec(), {AboutControl::Ok, AboutControl::SystemInfo}, false, 0},
       {SupportWindowSpec(), {SupportControl::ClickHere}, false, 0},
-      {EnginesWindowSpec(),
+      {EnginesWindowSpec(EnglishTexts()),
        {E::List, E::Add, E::Edit, E::Remove, E::MoveUp, E::MoveDown, E::Try, E::Import, E::Export,
         E::Close},
        true, 1},
-      {EngineEditWindowSpec(),
+      {EngineEditWindowSpec(EnglishTexts()),
        {D::Name, D::Template, D::Keyword, D::Suggestion, D::Ok, D::Cancel},
        true, 2},
       {SuggestionListSpec(4695), {}, true, 0},
@@ -209,8 +211,24 @@ std::vector<char> LettersOf(const FormSpec& spec) {
   return letters;
 }
 
+// The forms in each language the program speaks, its shape naming the language.
+std::vector<DeclaredForm> AllFormsInEveryLanguage() {
+  static const TableTextSource source;
+  static fake::FakeReports reports;
+  std::vector<DeclaredForm> forms;
+  for (const Language& language : Languages()) {
+    Texts texts(source, reports);
+    texts.Use(language);
+    for (DeclaredForm& form : AllForms(texts)) {
+      form.shape = std::string(language.tag) + " " + form.shape;
+      forms.push_back(std::move(form));
+    }
+  }
+  return forms;
+}
+
 TEST(FormAccessibility, NoTwoControlsOfAFormShareALetter) {
-  for (const DeclaredForm& form : AllForms()) {
+  for (const DeclaredForm& form : AllFormsInEveryLanguage()) {
     std::vector<char> letters = LettersOf(form.spec);
     std::sort(letters.begin(), letters.end());
     const auto twice = std::adjacent_find(letters.begin(), letters.end());
@@ -221,7 +239,7 @@ TEST(FormAccessibility, NoTwoControlsOfAFormShareALetter) {
 // In our own windows a label that names a box and every button but the
 // closing ones (Enter and Esc press those) have a letter.
 TEST(FormAccessibility, NewWindowsHaveLettersOnTheirLabelsAndButtons) {
-  for (const DeclaredForm& form : AllForms()) {
+  for (const DeclaredForm& form : AllFormsInEveryLanguage()) {
     if (!form.new_window) continue;
     for (const ControlSpec& control : form.spec.controls) {
       const bool names_a_box = control.kind == K::Label && control.label_for.index >= 0;

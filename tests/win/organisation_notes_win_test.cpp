@@ -1,3 +1,4 @@
+#include "support/english_texts.h"
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -55,9 +56,10 @@ struct OrganisationNotes : ::testing::Test {
 // A note cut short with "..." would hide what it is there to say.
 TEST_F(OrganisationNotes, TheEnginesWindowsNotesFitOnTheirLineBelowTheRest) {
   using C = EnginesControl;
-  for (const char* note : {kOrgEnginesNote, kNoUserEnginesNote}) {
+  for (const std::string& note : {EnglishTexts()[TextId::EnginesOrgNote],
+                                  EnglishTexts()[TextId::EnginesNoUserNote]}) {
     SCOPED_TRACE(note);
-    FormOf<C> form(EnginesWindowSpec(note), backend);
+    FormOf<C> form(EnginesWindowSpec(EnglishTexts(), note), backend);
     form.Show();
     const HWND label = ControlWindow(form.id(), C::OrganisationNote);
     ASSERT_NE(label, nullptr);

@@ -165,8 +165,9 @@ const std::vector<FormCase>& Forms() {
         {AboutControl::Version, "Version 1.0.0"}},
        {}},
       {"support window", [](const Texts&) { return SupportWindowSpec(); }, {}, {}},
-      {"engines window", [](const Texts&) { return EnginesWindowSpec(kOrgEnginesNote); }, {}, {}},
-      {"engine edit window", [](const Texts&) { return EngineEditWindowSpec(); }, {}, {}},
+      {"engines window",
+       [](const Texts& texts) { return EnginesWindowSpec(texts, texts[TextId::EnginesOrgNote]); }, {}, {}},
+      {"engine edit window", [](const Texts& texts) { return EngineEditWindowSpec(texts); }, {}, {}},
   };
   return forms;
 }
