@@ -35,7 +35,7 @@ std::vector<DeclaredForm> AllForms() {
       {"search window", SearchWindowSpec(EnglishTexts())},
       {"search window with user engines", SearchWindowSpec(EnglishTexts(), {"Wiki", "Maps", "Code", "News",
                                                             "Docs", "Shop", "Pics"})},
-      {"configuration window", ConfigurationWindowSpec()},
+      {"configuration window", ConfigurationWindowSpec(EnglishTexts())},
       {"about window", AboutWindowSpec()},
       {"about window with policies", AboutWindowSpec("Set by your organisation: hotkeys")},
       {"support window", SupportWindowSpec()},
@@ -66,7 +66,7 @@ TEST(FormAccessibility, EveryControlThatTakesTheFocusHasAName) {
 // name gives it.
 TEST(FormAccessibility, BoxesAndListsAreNamedByTheirLabels) {
   const FormSpec search = SearchWindowSpec(EnglishTexts());
-  const FormSpec configuration = ConfigurationWindowSpec();
+  const FormSpec configuration = ConfigurationWindowSpec(EnglishTexts());
   const FormSpec engines = EnginesWindowSpec();
   const FormSpec edit = EngineEditWindowSpec();
   using S = SearchControl;
@@ -149,7 +149,7 @@ TEST(FormAccessibility, TabVisitsTheControlsInTheirOrder) {
        {S::Phrase, S::Go, S::Google, S::Yahoo, S::Bing, S::DuckDuckGo, S::Brave, S::Dogpile,
         UserEngineBox(0), S::KillBrowser, S::Remember, S::Counter},
        false, 0},
-      {ConfigurationWindowSpec(),
+      {ConfigurationWindowSpec(EnglishTexts()),
        {C::Ok, C::LoadWithWindows, C::SearchLetter, C::SecondLetter, C::Cancel, C::BrowserPath,
         C::SelectManually, C::BrowserList, C::PrivateWindow, C::NewWindow, C::Engines,
         C::SelectionLetter, C::SelectionAtOnce, C::RememberPhrases, C::SuggestionSource,

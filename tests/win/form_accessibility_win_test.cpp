@@ -26,7 +26,7 @@ namespace {
 // by its own text, by the label before it, by the label that names it, explicitly.
 // (Each window shown costs this Wine about 2 s at its end, so not every form.)
 std::vector<FormSpec> FormsToAsk() {
-  return {SearchWindowSpec(EnglishTexts()), ConfigurationWindowSpec(), EnginesWindowSpec(),
+  return {SearchWindowSpec(EnglishTexts()), ConfigurationWindowSpec(EnglishTexts()), EnginesWindowSpec(),
           EngineEditWindowSpec()};
 }
 

@@ -144,7 +144,7 @@ const std::vector<FormCase>& Forms() {
        [] { return SearchWindowSpec(EnglishTexts(), {"Site 1", "Site 2", "Site 3", "Site 4", "Site 5", "Site 6", "Site 7"}); },
        {},
        {}},
-      {"configuration window", [] { return ConfigurationWindowSpec(); },
+      {"configuration window", [] { return ConfigurationWindowSpec(EnglishTexts()); },
        {{ConfigurationControl::PolicyNote, "Greyed settings: Set by your organisation"},
         {ConfigurationControl::WindowOptionsReason, "Set by your organisation"}},
        // Each letter box lies over the S of its sentence, which it replaces.
