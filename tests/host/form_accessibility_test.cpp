@@ -153,7 +153,7 @@ TEST(FormAccessibility, TabVisitsTheControlsInTheirOrder) {
        {C::Ok, C::LoadWithWindows, C::SearchLetter, C::SecondLetter, C::Cancel, C::BrowserPath,
         C::SelectManually, C::BrowserList, C::PrivateWindow, C::NewWindow, C::Engines,
         C::SelectionLetter, C::SelectionAtOnce, C::RememberPhrases, C::SuggestionSource,
-        C::Appearance},
+        C::Appearance, C::Language},
        false, 0},
       {AboutWindowSpec(), {AboutControl::Ok, AboutControl::SystemInfo}, false, 0},
       {SupportWindowSpec(), {SupportControl::ClickHere}, false, 0},
