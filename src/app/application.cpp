@@ -54,7 +54,7 @@ Application::Application(PlatformServices& platform)
       support_(platform.forms, platform.shell),
       configuration_services_{settings_, platform.registry, platform.module,
                               platform.message_boxes, platform.file_dialogs, platform.reports,
-                              platform.keyboard_layout, &platform.environment},
+                              platform.keyboard_layout, platform.texts, &platform.environment},
       configuration_(platform.forms, configuration_services_, *this),
       selection_search_(search_, settings_, platform.program_end,
                         {platform.clipboard, platform.keyboard, platform.clock, platform.timers,

@@ -142,8 +142,9 @@ std::vector<DetectedBrowser> DiscoverBrowsers(Registry& registry, Reports& repor
   return browsers;
 }
 
-std::string BrowserListLabel(const DetectedBrowser& browser) {
-  return browser.is_default ? browser.display_name + " (default browser)" : browser.display_name;
+std::string BrowserListLabel(const Texts& texts, const DetectedBrowser& browser) {
+  return browser.is_default ? Fill(texts[TextId::BrowserDefaultEntry], {browser.display_name})
+                            : browser.display_name;
 }
 
 }  // namespace vexmira

@@ -7,6 +7,7 @@
 #include "platform/registry.h"
 #include "platform/report.h"
 #include "browsers/detected_browser.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -26,6 +27,6 @@ std::vector<DetectedBrowser> DiscoverBrowsers(Registry& registry, Reports& repor
                                               const EnvironmentStrings* environment);
 
 // The entry's text in the list: its name, with " (default browser)" for the default.
-std::string BrowserListLabel(const DetectedBrowser& browser);
+std::string BrowserListLabel(const Texts& texts, const DetectedBrowser& browser);
 
 }  // namespace vexmira

@@ -34,9 +34,9 @@ WindowOptionSupport SupportedWindowOptions(BrowserFamily family) {
   const Flags flags = FlagsOf(family);
   WindowOptionSupport support{!flags.private_window.empty(), !flags.new_window.empty(), {}};
   if (family == BrowserFamily::Unknown) {
-    support.reason = "unknown browser";
+    support.reason = TextId::BrowserUnknown;
   } else if (family == BrowserFamily::InternetExplorer) {
-    support.reason = "opens its own window anyway";
+    support.reason = TextId::BrowserOwnWindow;
   }
   return support;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "browsers/browser_family.h"
+#include "texts/text_id.h"
 
 namespace vexmira {
 
@@ -19,7 +21,7 @@ struct WindowOptions {
 struct WindowOptionSupport {
   bool private_window = false;
   bool new_window = false;
-  std::string_view reason;
+  std::optional<TextId> reason;
 };
 
 WindowOptionSupport SupportedWindowOptions(BrowserFamily family);

@@ -9,7 +9,9 @@ char HotkeyLetterOf(const std::string& text) {
   return first >= 'A' && first <= 'Z' ? first : 0;
 }
 
-std::string AltGrWarning(KeyboardLayout& layout, const std::vector<std::string>& letters) {
+std::string AltGrWarning(const Texts& texts, KeyboardLayout& layout,
+                         const std::vector<std::string>& letters) {
+  const std::string separator = texts[TextId::ConfigListSeparator];
   std::string used;
   std::string seen;
   for (const std::string& text : letters) {
@@ -18,12 +20,11 @@ std::string AltGrWarning(KeyboardLayout& layout, const std::vector<std::string>&
     seen += letter;
     const std::string typed = layout.AltGrCharacter(letter);
     if (typed.empty()) continue;
-    used += std::string(used.empty() ? "" : ", ") + "Ctrl+Alt+" + letter + " (" + typed + ")";
+    const std::string hotkey = Fill(texts[TextId::ConfigHotkeyCtrlAlt], {std::string(1, letter)});
+    used += (used.empty() ? "" : separator) + Fill(texts[TextId::ConfigAltGrHotkey], {hotkey, typed});
   }
   if (used.empty()) return {};
-  return "On this keyboard layout AltGr types a character with " + used +
-         ". While Vexmira holds the hotkey, that character cannot be typed; choose another "
-         "letter if you need it.";
+  return Fill(texts[TextId::ConfigAltGrWarning], {used});
 }
 
 }  // namespace vexmira

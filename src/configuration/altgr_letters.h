@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/keyboard_layout.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -12,6 +13,6 @@ char HotkeyLetterOf(const std::string& text);
 
 // Says which of the hotkey letters (as typed in their boxes) AltGr uses on the
 // layout, with the character each would stop typing; empty when none does.
-std::string AltGrWarning(KeyboardLayout& layout, const std::vector<std::string>& letters);
+std::string AltGrWarning(const Texts& texts, KeyboardLayout& layout, const std::vector<std::string>& letters);
 
 }  // namespace vexmira

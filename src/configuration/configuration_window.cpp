@@ -16,17 +16,16 @@
 #include "settings/phrase_history.h"
 #include "settings/settings_keys.h"
 #include "settings/startup_entries.h"
+#include "texts/language_choice.h"
 
 namespace vexmira {
 namespace {
 
 using C = ConfigurationControl;
+using T = TextId;
 
-std::string JoinedList(const std::vector<std::string>& items) {
-  std::string joined;
-  for (const std::string& item : items) joined += (joined.empty() ? "" : ", ") + item;
-  return joined;
-}
+constexpr char kCtrlAltPrefix[] = "Ctrl+Alt+";
+constexpr char kAltPrefix[] = "Alt+";
 
 // Keywords are ASCII letters and digits, compared without case.
 bool SameKeyword(const std::string& a, const std::string& b) {
@@ -41,7 +40,7 @@ bool SameKeyword(const std::string& a, const std::string& b) {
 
 ConfigurationWindow::ConfigurationWindow(FormBackend& forms, ConfigurationServices& services,
                                          ConfigurationHost& host)
-    : services_(services), host_(host), form_(ConfigurationWindowSpec(), forms) {
+    : services_(services), host_(host), form_(ConfigurationWindowSpec(services.texts), forms) {
   form_.OnLoad([this] { LoadSteps(); });
   form_.OnClick(C::BrowserList, [this] { BrowserListClick(); });
   form_.OnClick(C::SelectManually, [this] { SelectClick(); });
@@ -57,7 +56,7 @@ void ConfigurationWindow::LoadSteps() {
   form_.ClearEntries(C::BrowserList);
   browsers_ = DiscoverBrowsers(services_.registry, services_.reports, services_.environment);
   for (const DetectedBrowser& browser : browsers_)
-    form_.AddEntry(C::BrowserList, BrowserListLabel(browser));
+    form_.AddEntry(C::BrowserList, BrowserListLabel(services_.texts, browser));
 
   form_.Hide();
 
@@ -83,9 +82,12 @@ void ConfigurationWindow::LoadSteps() {
   form_.SetValue(C::RememberPhrases, PhraseHistory(store, services_.reports).enabled() ? 1 : 0);
   ShowSuggestionSources(store.Read(settings::kDefault, settings::kSuggestFrom));
   form_.ClearEntries(C::Appearance);
-  for (const char* look : {"System", "Light", "Dark"}) form_.AddEntry(C::Appearance, look);
+  const Texts& texts = services_.texts;
+  for (const T look : {T::ConfigThemeSystem, T::ConfigThemeLight, T::ConfigThemeDark})
+    form_.AddEntry(C::Appearance, texts[look]);
   form_.SetSelected(C::Appearance,
                     static_cast<int>(ThemeChoiceOf(store.Read(settings::kDefault, settings::kTheme))));
+  ShowLanguages(store.Read(settings::kDefault, settings::kLanguage));
   locks_ = Locks{};
   ShowPolicies();
 }
@@ -126,7 +128,7 @@ void ConfigurationWindow::ShowPolicies() {
   form_.SetEnabled(C::SuggestionSource, !now.suggestions);
   form_.SetEnabled(C::Engines, !now.user_engines);
   ShowWindowOptionsOfBrowser();
-  form_.SetText(C::PolicyNote, now.any() ? "Greyed settings: Set by your organisation" : "");
+  form_.SetText(C::PolicyNote, now.any() ? services_.texts[T::ConfigPolicyNote] : "");
   locks_ = now;
   showing_policies_ = false;
 }
@@ -154,7 +156,7 @@ void ConfigurationWindow::ShowStoredChoicesNoLongerLocked(const Locks& now) {
 void ConfigurationWindow::ShowSuggestionSources(const std::string& keyword) {
   suggestion_engines_ = host_.SuggestionEngines();
   form_.ClearEntries(C::SuggestionSource);
-  form_.AddEntry(C::SuggestionSource, "(none)");
+  form_.AddEntry(C::SuggestionSource, services_.texts[T::ConfigSuggestionsNone]);
   int chosen = 0;
   for (std::size_t i = 0; i < suggestion_engines_.size(); ++i) {
     form_.AddEntry(C::SuggestionSource, suggestion_engines_[i].name);
@@ -195,19 +197,20 @@ void ConfigurationWindow::ShowWindowOptionsOfBrowser() {
   form_.SetEnabled(C::NewWindow, support.new_window && !policies.new_window);
   // A greyed box keeps its tick: it counts again with a browser that honours it.
   const bool greyed = !support.private_window || !support.new_window;
+  const Texts& texts = services_.texts;
   std::string reason;
   if (forced)
-    reason = "Set by your organisation";
-  else if (greyed && !support.reason.empty())
-    reason = "Not available: " + std::string(support.reason);
+    reason = texts[T::ConfigSetByOrganisation];
+  else if (greyed && support.reason)
+    reason = Fill(texts[T::ConfigNotAvailable], {texts[*support.reason]});
   form_.SetText(C::WindowOptionsReason, reason);
 }
 
 void ConfigurationWindow::SelectClick() {
   OpenFileRequest request;
   request.owner = form_.id();
-  request.title = "Select a File";
-  request.filter_label = "EXE Files (*.exe)";
+  request.title = services_.texts[T::ConfigSelectFileTitle];
+  request.filter_label = services_.texts[T::ConfigExeFilter];
   request.filter_pattern = "*.exe";
   request.flags = open_file::kFileMustExist | open_file::kHideReadOnly;
   std::string failure;
@@ -229,7 +232,7 @@ void ConfigurationWindow::SelectClick() {
     failure = error.what();
     services_.reports.Report("open-file dialog", failure);
   }
-  Message("Error: " + failure);
+  Message(Fill(services_.texts[T::ConfigError], {failure}));
 }
 
 void ConfigurationWindow::LoadWithWindowsClick() {
@@ -247,29 +250,31 @@ void ConfigurationWindow::LoadWithWindowsClick() {
 
 void ConfigurationWindow::WarnOfAltGrLetters() {
   const std::string warning =
-      AltGrWarning(services_.keyboard_layout, {form_.Text(C::SearchLetter), form_.Text(C::SecondLetter),
-                                               form_.Text(C::SelectionLetter)});
+      AltGrWarning(services_.texts, services_.keyboard_layout,
+                   {form_.Text(C::SearchLetter), form_.Text(C::SecondLetter),
+                    form_.Text(C::SelectionLetter)});
   if (!warning.empty()) Message(warning);
 }
 
 // Tries every write it is given and names the ones that failed.
 class ConfigurationWindow::ChoiceWriter {
  public:
-  explicit ChoiceWriter(SettingsStore& store) : store_(store) {}
-  void Save(const char* section, const char* key, const std::string& value, const char* what) {
-    if (!store_.Save(section, key, value)) failed_.push_back(what);
+  ChoiceWriter(SettingsStore& store, const Texts& texts) : store_(store), texts_(texts) {}
+  void Save(const char* section, const char* key, const std::string& value, TextId what) {
+    if (!store_.Save(section, key, value)) Failed(what);
   }
-  void Failed(const char* what) { failed_.push_back(what); }
+  void Failed(TextId what) { failed_.push_back(texts_[what]); }
   const std::vector<std::string>& failed() const { return failed_; }
 
  private:
   SettingsStore& store_;
+  const Texts& texts_;
   std::vector<std::string> failed_;
 };
 
 void ConfigurationWindow::OkClick() {
   WarnOfAltGrLetters();
-  ChoiceWriter writer(services_.settings);
+  ChoiceWriter writer(services_.settings, services_.texts);
   SaveStartWithWindows(writer);
   SaveBrowserAndLetters(writer);
   SaveSelectionAndHistory(writer);
@@ -278,18 +283,22 @@ void ConfigurationWindow::OkClick() {
   SaveTheme(writer);
   if (services_.settings.Read(settings::kDefault, settings::kTheme) != theme_before)
     host_.ThemeChanged();
+  const std::string language_before = services_.settings.Read(settings::kDefault, settings::kLanguage);
+  SaveLanguage(writer);
+  if (services_.settings.Read(settings::kDefault, settings::kLanguage) != language_before)
+    host_.LanguageChanged();
   if (!writer.failed().empty()) {
     // The window stays open and the hotkeys stay as they are, so the user can try again.
-    Message("These settings could not be saved: " + JoinedList(writer.failed()) + ".");
+    Message(Fill(services_.texts[T::ConfigNotSaved], {JoinedList(writer.failed())}));
     return;
   }
   host_.ReregisterHotkeys();
-  const std::vector<std::string> taken = host_.UnregisteredHotkeys();
+  std::vector<std::string> taken = host_.UnregisteredHotkeys();
+  for (std::string& name : taken) name = HotkeyName(name);
   if (taken.empty())
-    Message("settings saved!");
+    Message(services_.texts[T::ConfigSaved]);
   else
-    Message("settings saved! But " + JoinedList(taken) +
-            " could not be registered: another program uses it. Choose another letter.");
+    Message(Fill(services_.texts[T::ConfigSavedButTaken], {JoinedList(taken)}));
   form_.Hide();
 }
 
@@ -297,53 +306,53 @@ void ConfigurationWindow::SaveStartWithWindows(ChoiceWriter& writer) {
   if (locks_.start_with_windows) return;  // the policy's, not the user's to save
   Registry& registry = services_.registry;
   if (form_.Value(C::LoadWithWindows) == 1) {
-    writer.Save(settings::kStart, settings::kAutoboot, "1", "the \"Load with windows\" choice");
+    writer.Save(settings::kStart, settings::kAutoboot, "1", T::ConfigWhatLoadWithWindows);
     if (!AddAppToStartup(registry, services_.module.ExecutablePath(), kStartupValueName))
-      writer.Failed("the start-with-Windows entry");
+      writer.Failed(T::ConfigWhatStartupEntry);
   } else {
-    writer.Save(settings::kStart, settings::kAutoboot, "0", "the \"Load with windows\" choice");
+    writer.Save(settings::kStart, settings::kAutoboot, "0", T::ConfigWhatLoadWithWindows);
     // No entry to remove is what was wanted, not a failure.
     if (!RemoveAppFromStartup(registry, kStartupValueName) &&
         HasAppInStartup(registry, kStartupValueName))
-      writer.Failed("the removal of the start-with-Windows entry");
+      writer.Failed(T::ConfigWhatStartupRemoval);
   }
 }
 
 void ConfigurationWindow::SaveBrowserAndLetters(ChoiceWriter& writer) {
   const std::string browser = form_.Text(C::BrowserPath);
   writer.Save(settings::kDefault, settings::kKey, form_.Text(C::SearchLetter),
-              "the search hotkey letter");
+              T::ConfigWhatSearchLetter);
   writer.Save(settings::kDefault, settings::kKey2, form_.Text(C::SecondLetter),
-              "the second hotkey letter");
+              T::ConfigWhatSecondLetter);
   // What a policy sets stays the policy's: the user's own choice waits in the store.
   if (!locks_.browser) {
-    writer.Save(settings::kDefault, settings::kBrowser, browser, "the browser");
+    writer.Save(settings::kDefault, settings::kBrowser, browser, T::ConfigWhatBrowser);
     writer.Save(settings::kDefault, settings::kBrowserFileName, GetFileName(browser),
-                "the browser's file name");
+                T::ConfigWhatBrowserFileName);
     // Following the default holds only while the box shows the path its entry put there.
     const bool follow = follow_default_ && browser == followed_path_;
     writer.Save(settings::kDefault, settings::kFollowDefault, follow ? "1" : "0",
-                "the choice to follow the default browser");
+                T::ConfigWhatFollowDefault);
   }
   if (!locks_.private_window)
     writer.Save(settings::kDefault, settings::kPrivateWindow,
-                form_.Value(C::PrivateWindow) == 1 ? "1" : "0", "the private window choice");
+                form_.Value(C::PrivateWindow) == 1 ? "1" : "0", T::ConfigWhatPrivateWindow);
   if (!locks_.new_window)
     writer.Save(settings::kDefault, settings::kNewWindow,
-                form_.Value(C::NewWindow) == 1 ? "1" : "0", "the new window choice");
-  writer.Save(settings::kDefault, settings::kConfigured, "true", "the configured mark");
+                form_.Value(C::NewWindow) == 1 ? "1" : "0", T::ConfigWhatNewWindow);
+  writer.Save(settings::kDefault, settings::kConfigured, "true", T::ConfigWhatConfigured);
   writer.Save(settings::kDefault, settings::kKey3, form_.Text(C::SelectionLetter),
-              "the selection hotkey letter");
+              T::ConfigWhatSelectionLetter);
 }
 
 void ConfigurationWindow::SaveSelectionAndHistory(ChoiceWriter& writer) {
   writer.Save(settings::kDefault, settings::kSelectionAtOnce,
               form_.Value(C::SelectionAtOnce) == 1 ? "1" : "0",
-              "the \"Search the selection at once\" choice");
+              T::ConfigWhatSelectionAtOnce);
   if (locks_.history) return;
   const bool keep_history = form_.Value(C::RememberPhrases) == 1;
   writer.Save(settings::kDefault, settings::kKeepHistory, keep_history ? "1" : "0",
-              "the phrase history choice");
+              T::ConfigWhatHistory);
   if (!keep_history) PhraseHistory(services_.settings, services_.reports).Clear();
 }
 
@@ -354,7 +363,7 @@ void ConfigurationWindow::SaveSuggestionSource(ChoiceWriter& writer) {
   if (keyword.empty() && services_.settings.Find(settings::kDefault, settings::kSuggestFrom).presence ==
                              SettingsStore::Presence::Missing)
     return;
-  writer.Save(settings::kDefault, settings::kSuggestFrom, keyword, "the choice of suggestions");
+  writer.Save(settings::kDefault, settings::kSuggestFrom, keyword, T::ConfigWhatSuggestions);
 }
 
 void ConfigurationWindow::SaveTheme(ChoiceWriter& writer) {
@@ -364,12 +373,60 @@ void ConfigurationWindow::SaveTheme(ChoiceWriter& writer) {
                                                                              : ThemeChoice::System;
   SettingsStore& store = services_.settings;
   if (choice != ThemeChoice::System) {
-    writer.Save(settings::kDefault, settings::kTheme, StoredTheme(choice), "the appearance");
+    writer.Save(settings::kDefault, settings::kTheme, StoredTheme(choice), T::ConfigWhatAppearance);
     return;
   }
   // Following the system stores nothing; a stored text that already follows it stays.
   if (ThemeChoiceOf(store.Read(settings::kDefault, settings::kTheme)) == ThemeChoice::System) return;
-  if (!store.Delete(settings::kDefault, settings::kTheme)) writer.Failed("the appearance");
+  if (!store.Delete(settings::kDefault, settings::kTheme)) writer.Failed(T::ConfigWhatAppearance);
+}
+
+// Mirrors the appearance: "Windows" stores nothing, and a stored tag the
+// program does not speak stays until the user picks a language.
+void ConfigurationWindow::SaveLanguage(ChoiceWriter& writer) {
+  const int chosen = form_.Selected(C::Language);
+  SettingsStore& store = services_.settings;
+  if (chosen > 0 && chosen <= static_cast<int>(language_tags_.size())) {
+    writer.Save(settings::kDefault, settings::kLanguage,
+                language_tags_[static_cast<std::size_t>(chosen) - 1], T::ConfigWhatLanguage);
+    return;
+  }
+  if (FindLanguage(store.Read(settings::kDefault, settings::kLanguage)) == nullptr) return;
+  if (!store.Delete(settings::kDefault, settings::kLanguage)) writer.Failed(T::ConfigWhatLanguage);
+}
+
+// The pseudo-locale is for checking the windows, not for users: it is offered
+// only to whoever already chose it.
+void ConfigurationWindow::ShowLanguages(const std::string& stored) {
+  const Language* current = FindLanguage(stored);
+  form_.ClearEntries(C::Language);
+  form_.AddEntry(C::Language, services_.texts[T::ConfigLanguageWindows]);
+  language_tags_.clear();
+  int chosen = 0;
+  for (const Language& language : Languages()) {
+    const bool pseudo = &language == &Languages().back();
+    if (pseudo && &language != current) continue;
+    form_.AddEntry(C::Language, std::string(language.name));
+    language_tags_.emplace_back(language.tag);
+    if (&language == current) chosen = static_cast<int>(language_tags_.size());
+  }
+  form_.SetSelected(C::Language, chosen);
+}
+
+std::string ConfigurationWindow::HotkeyName(const std::string& registered) const {
+  const std::string_view name(registered);
+  if (name.starts_with(kCtrlAltPrefix))
+    return Fill(services_.texts[T::ConfigHotkeyCtrlAlt], {name.substr(sizeof kCtrlAltPrefix - 1)});
+  if (name.starts_with(kAltPrefix))
+    return Fill(services_.texts[T::ConfigHotkeyAlt], {name.substr(sizeof kAltPrefix - 1)});
+  return registered;
+}
+
+std::string ConfigurationWindow::JoinedList(const std::vector<std::string>& items) const {
+  const std::string separator = services_.texts[T::ConfigListSeparator];
+  std::string joined;
+  for (const std::string& item : items) joined += (joined.empty() ? "" : separator) + item;
+  return joined;
 }
 
 void ConfigurationWindow::CancelClick() {

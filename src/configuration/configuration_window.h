@@ -16,6 +16,7 @@
 #include "configuration/configuration_window_layout.h"
 #include "browsers/detected_browser.h"
 #include "settings/settings_store.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -52,6 +53,8 @@ struct ConfigurationServices {
   FileDialogs& file_dialogs;
   Reports& reports;
   KeyboardLayout& keyboard_layout;
+  // The window's texts, in the user's language.
+  const Texts& texts;
   // Expands %NAME% in the registry's browser commands; none: they are taken as written.
   const EnvironmentStrings* environment = nullptr;
 };
@@ -91,6 +94,11 @@ class ConfigurationWindow {
   void SaveSelectionAndHistory(ChoiceWriter& writer);
   void SaveSuggestionSource(ChoiceWriter& writer);
   void SaveTheme(ChoiceWriter& writer);
+  void SaveLanguage(ChoiceWriter& writer);
+  void ShowLanguages(const std::string& stored);
+  // The hotkey ("Ctrl+Alt+S" as registered) in the words of the window's language.
+  std::string HotkeyName(const std::string& registered) const;
+  std::string JoinedList(const std::vector<std::string>& items) const;
   // What the policies set in this window.
   struct Locks {
     bool browser = false;
@@ -118,6 +126,8 @@ class ConfigurationWindow {
   std::vector<DetectedBrowser> browsers_;
   // The drop-down's engines, after its first entry "(none)".
   std::vector<ConfigurationHost::SuggestionEngine> suggestion_engines_;
+  // The language drop-down's entries after "Windows", by tag.
+  std::vector<std::string> language_tags_;
   Locks locks_;
   // True while the window shows what a policy set: no click of the user's.
   bool showing_policies_ = false;

@@ -4,10 +4,11 @@
 
 namespace vexmira {
 
-// The declaration of the configuration window: caption, size and every control.
-FormSpec ConfigurationWindowSpec();
+class Texts;
 
-inline constexpr char kConfigurationCaption[] = "Vexmira configuration";
+// The declaration of the configuration window: caption, size and every control,
+// in the language of `texts`.
+FormSpec ConfigurationWindowSpec(const Texts& texts);
 
 // The configuration window's controls, in the rows of its declaration (tab order).
 enum class ConfigurationControl {
@@ -39,6 +40,8 @@ enum class ConfigurationControl {
   PolicyNote,
   AppearanceLabel,
   Appearance,
+  LanguageLabel,
+  Language,
 };
 
 }  // namespace vexmira

@@ -3,6 +3,7 @@
 #include "platform/fake/fake_keyboard_layout.h"
 #include "configuration/altgr_letters.h"
 #include "settings/settings_keys.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
@@ -51,7 +52,7 @@ TEST(AltGrWarning, NamesEachLetterTheLayoutUsesWithItsCharacter) {
     fake::FakeKeyboardLayout layout;
     for (const NamedLayout& known : kLayouts)
       if (std::string(known.name) == c.layout) layout = Layout(known.alt_gr);
-    const std::string warning = AltGrWarning(layout, c.letters);
+    const std::string warning = AltGrWarning(EnglishTexts(), layout, c.letters);
     if (c.named[0] == 0) {
       EXPECT_EQ(warning, "");
     } else {
@@ -67,7 +68,7 @@ TEST(AltGrWarning, NamesEachLetterTheLayoutUsesWithItsCharacter) {
 TEST(AltGrWarning, TheSelectionHotkeysDefaultIsFreeOnEveryLayoutOfTheTable) {
   for (const NamedLayout& known : kLayouts) {
     fake::FakeKeyboardLayout layout = Layout(known.alt_gr);
-    EXPECT_EQ(AltGrWarning(layout, {settings::kKey3Default}), "") << known.name;
+    EXPECT_EQ(AltGrWarning(EnglishTexts(), layout, {settings::kKey3Default}), "") << known.name;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "browsers/browser_discovery.h"
 #include "browsers/default_browser.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
@@ -59,7 +60,7 @@ struct Listed {
 
 std::vector<Listed> ListOf(const std::vector<DetectedBrowser>& browsers) {
   std::vector<Listed> listed;
-  for (const DetectedBrowser& b : browsers) listed.push_back({BrowserListLabel(b), b.executable, b.family});
+  for (const DetectedBrowser& b : browsers) listed.push_back({BrowserListLabel(EnglishTexts(), b), b.executable, b.family});
   return listed;
 }
 

@@ -54,10 +54,10 @@ TEST(SupportedWindowOptions, OnlyAnUnknownBrowserHasNeitherAndEveryGapHasAReason
   const WindowOptionSupport ie = SupportedWindowOptions(F::InternetExplorer);
   EXPECT_TRUE(ie.private_window);
   EXPECT_FALSE(ie.new_window);
-  EXPECT_NE(ie.reason, "");
+  EXPECT_TRUE(ie.reason.has_value());
   const WindowOptionSupport unknown = SupportedWindowOptions(F::Unknown);
   EXPECT_FALSE(unknown.private_window || unknown.new_window);
-  EXPECT_NE(unknown.reason, "");
+  EXPECT_TRUE(unknown.reason.has_value());
 }
 
 }  // namespace

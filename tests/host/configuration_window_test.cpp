@@ -17,6 +17,9 @@
 #include "platform/fake/fake_reports.h"
 #include "platform/registry_text.h"
 #include "configuration/configuration_window.h"
+#include "support/english_texts.h"
+#include "support/table_texts.h"
+#include "texts/language_choice.h"
 
 namespace vexmira {
 namespace {
@@ -65,6 +68,7 @@ class RecordingHost : public ConfigurationHost {
   std::vector<SuggestionEngine> SuggestionEngines() override { return suggestion_engines; }
   const Policies& CurrentPolicies() override { return policies; }
   void ThemeChanged() override { log_.Add("theme changed"); }
+  void LanguageChanged() override { log_.Add("language changed"); }
 
   std::vector<std::string> unregistered;
   std::vector<SuggestionEngine> suggestion_engines{{"Google", "g"}, {"Wiki", "wk"}};
@@ -83,8 +87,8 @@ struct ConfigurationWindowFixture : ::testing::Test {
   fake::FakeFileDialogs file_dialogs;
   fake::FakeReports reports;
   fake::FakeKeyboardLayout layout;
-  ConfigurationServices services{store,        registry, module, message_boxes,
-                                 file_dialogs, reports,  layout};
+  ConfigurationServices services{store,        registry, module,         message_boxes,
+                                 file_dialogs, reports,  layout, EnglishTexts()};
   RecordingHost host{log};
   fake::FakeFormBackend forms;
   ConfigurationWindow window{forms, services, host};
@@ -150,8 +154,8 @@ TEST_F(ConfigurationWindowFixture, ListsTheDiscoveredBrowsersDefaultFirstThenByF
   for (const Case& c : cases) {
     fake::FakeRegistry fresh;
     SettingsStore fresh_store{fresh, "vexmira"};
-    ConfigurationServices fresh_services{fresh_store, fresh,   module, message_boxes,
-                                         file_dialogs, reports, layout};
+    ConfigurationServices fresh_services{fresh_store,  fresh,   module, message_boxes,
+                                         file_dialogs, reports, layout, EnglishTexts()};
     fake::FakeFormBackend fresh_forms;
     ConfigurationWindow fresh_window{fresh_forms, fresh_services, host};
     c.set_up(fresh);
@@ -254,6 +258,96 @@ TEST_F(ConfigurationWindowFixture, AppearanceShowsTheStoredThemeAndOkStoresTheCh
     EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "theme changed"), c.changed ? 1 : 0);
     form().Unload();
   }
+}
+
+// "Windows" stores nothing, as System does for the appearance; the
+// pseudo-locale is offered only to whoever chose it.
+TEST_F(ConfigurationWindowFixture, LanguageShowsTheStoredChoiceAndOkStoresTheTagPicked) {
+  const std::vector<std::string> spoken = {"Windows",  "English", "Deutsch", "Español",
+                                           "Français", "Italiano", "日本語",  "Polski",
+                                           "Português (Brasil)"};
+  std::vector<std::string> with_pseudo = spoken;
+  with_pseudo.push_back("qps-ploc");
+  struct Case {
+    std::optional<std::string> stored;
+    int shown;  // Windows, then the languages in the order above
+    int picked;
+    std::optional<std::string> after;  // nullopt: no value
+    bool changed;
+    bool pseudo_listed = false;
+  };
+  const Case cases[] = {
+      {std::nullopt, 0, 0, std::nullopt, false},
+      {std::nullopt, 0, 2, "de", true},
+      {std::nullopt, 0, 8, "pt-BR", true},
+      {"de", 2, 2, "de", false},
+      {"fr", 4, 0, std::nullopt, true},
+      {"ja", 6, 1, "en", true},
+      {"PT-br", 8, 8, "pt-BR", true},  // the program's spelling of the tag
+      {"klingon", 0, 0, "klingon", false},
+      {"klingon", 0, 3, "es", true},
+      {"", 0, 0, "", false},
+      {"qps-ploc", 9, 9, "qps-ploc", false, true},
+      {"qps-ploc", 9, 0, std::nullopt, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.value_or("(missing)") + " -> " + std::to_string(c.picked));
+    store.Delete("default", "language");
+    if (c.stored) Store(kDefault, {{"language", *c.stored}});
+    ShowFresh();
+    EXPECT_EQ(shown().Shown(ConfigurationControl::Language).entries,
+              c.pseudo_listed ? with_pseudo : spoken);
+    EXPECT_EQ(form().Selected(ConfigurationControl::Language), c.shown);
+    shown().Select(ConfigurationControl::Language, c.picked);
+    shown().Click(ConfigurationControl::Ok);
+    EXPECT_EQ(registry.HasValue(kUser, kDefault, "language"), c.after.has_value());
+    if (c.after) {
+      EXPECT_EQ(Stored(kDefault, "language"), *c.after);
+    }
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "language changed"),
+              c.changed ? 1 : 0);
+    EXPECT_EQ(log.events.back(), "message settings saved!");
+    form().Unload();
+  }
+}
+
+TEST_F(ConfigurationWindowFixture, ALanguageThatCannotBeStoredIsNamedAndNothingChanges) {
+  ShowFresh();
+  shown().Select(ConfigurationControl::Language, 2);
+  registry.AddKey(kUser, kDefault).fail_sets = true;
+  shown().Click(ConfigurationControl::Ok);
+  const std::string message = log.events.back();
+  EXPECT_EQ(message.substr(message.size() - 15), ", the language.") << message;
+  EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "language changed"), 0);
+  EXPECT_TRUE(form().visible());
+}
+
+// The hotkeys come from the program as registered ("Ctrl+Alt+Q"); the window
+// names them with the keys of its language.
+TEST_F(ConfigurationWindowFixture, AGermanWindowSpeaksGermanDownToTheKeyNames) {
+  TableTextSource source;
+  Texts german(source, reports);
+  german.Use(*FindLanguage("de"));
+  ConfigurationServices german_services{store,        registry, module, message_boxes,
+                                        file_dialogs, reports,  layout, german};
+  fake::FakeFormBackend german_forms;
+  ConfigurationWindow german_window{german_forms, german_services, host};
+  MakeDefault(registry, kEdgeExe);
+  AddClient(registry, "Edge", "Microsoft Edge", kEdgeExe);
+  host.unregistered = {"Ctrl+Alt+Q", "Alt+I"};
+  german_window.form().Show();
+  fake::FakeFormWindow& window = german_forms.Window("Vexmira-Konfiguration");
+  EXPECT_EQ(window.Shown(ConfigurationControl::BrowserList).entries,
+            std::vector<std::string>{"Microsoft Edge (Standardbrowser)"});
+  EXPECT_EQ(window.Shown(ConfigurationControl::Appearance).entries,
+            (std::vector<std::string>{"System", "Hell", "Dunkel"}));
+  EXPECT_EQ(window.Shown(ConfigurationControl::Language).entries.front(), "Wie Windows");
+  window.Click(ConfigurationControl::Ok);
+  EXPECT_EQ(log.events.back(),
+            "message Einstellungen gespeichert! Aber Strg+Alt+Q, Alt+I konnte nicht registriert "
+            "werden: Ein anderes Programm verwendet die Kombination. Wählen Sie einen anderen "
+            "Buchstaben.");
+  EXPECT_EQ(reports.lines, std::vector<std::string>{});  // no text lacks its translation
 }
 
 TEST_F(ConfigurationWindowFixture, TheSuggestionChoiceFollowsTheEnginesWindow) {

@@ -37,7 +37,7 @@ std::vector<DeclaredForm> AllForms(const Texts& texts = EnglishTexts()) {
       {"search window", SearchWindowSpec(texts)},
       {"search window with user engines", SearchWindowSpec(texts, {"Wiki", "Maps", "Code", "News",
                                                             "Docs", "Shop", "Pics"})},
-      {"configuration window", ConfigurationWindowSpec()},
+      {"configuration window", ConfigurationWindowSpec(texts)},
       {"about window", AboutWindowSpec()},
       {"about window with policies", AboutWindowSpec("Set by your organisation: hotkeys")},
       {"support window", SupportWindowSpec()},
@@ -68,7 +68,7 @@ TEST(FormAccessibility, EveryControlThatTakesTheFocusHasAName) {
 // name gives it.
 TEST(FormAccessibility, BoxesAndListsAreNamedByTheirLabels) {
   const FormSpec search = SearchWindowSpec(EnglishTexts());
-  const FormSpec configuration = ConfigurationWindowSpec();
+  const FormSpec configuration = ConfigurationWindowSpec(EnglishTexts());
   const FormSpec engines = EnginesWindowSpec(EnglishTexts());
   const FormSpec edit = EngineEditWindowSpec(EnglishTexts());
   using S = SearchControl;
@@ -151,11 +151,11 @@ TEST(FormAccessibility, TabVisitsTheControlsInTheirOrder) {
        {S::Phrase, S::Go, S::Google, S::Yahoo, S::Bing, S::DuckDuckGo, S::Brave, S::Dogpile,
         UserEngineBox(0), S::KillBrowser, S::Remember, S::Counter},
        false, 0},
-      {ConfigurationWindowSpec(),
+      {ConfigurationWindowSpec(EnglishTexts()),
        {C::Ok, C::LoadWithWindows, C::SearchLetter, C::SecondLetter, C::Cancel, C::BrowserPath,
         C::SelectManually, C::BrowserList, C::PrivateWindow, C::NewWindow, C::Engines,
         C::SelectionLetter, C::SelectionAtOnce, C::RememberPhrases, C::SuggestionSource,
-        C::Appearance},
+        C::Appearance, C::Language},
        false, 0},
       {AboutWindowSpec(), {AboutControl::Ok, AboutControl::SystemInfo}, false, 0},
       {SupportWindowSpec(), {SupportControl::ClickHere}, false, 0},

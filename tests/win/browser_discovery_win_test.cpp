@@ -16,6 +16,7 @@
 #include "browsers/default_browser.h"
 #include "win/test_key.h"
 #include "wine_support.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
@@ -161,7 +162,7 @@ TEST(Win32DefaultBrowser, FollowsTheUserChoiceThroughTheClassesRoot) {
     const std::vector<DetectedBrowser> list = DiscoverBrowsers(registry, reports, nullptr);
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list.front().executable, edge);
-    EXPECT_EQ(BrowserListLabel(list.front()), "Edge (default browser)");
+    EXPECT_EQ(BrowserListLabel(EnglishTexts(), list.front()), "Edge (default browser)");
   }
 }
 

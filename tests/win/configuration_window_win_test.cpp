@@ -12,6 +12,7 @@
 #include "failing_reports.h"
 #include "no_registry.h"
 #include "text_extent.h"
+#include "support/english_texts.h"
 
 namespace vexmira::win32 {
 namespace {
@@ -42,7 +43,7 @@ struct ConfigurationWindowOnScreen : ::testing::Test {
   NoFileDialogs dialogs;
   FailingReports reports;
   fake::FakeKeyboardLayout layout;
-  ConfigurationServices services{store, registry, module, messages, dialogs, reports, layout};
+  ConfigurationServices services{store, registry, module, messages, dialogs, reports, layout, EnglishTexts()};
   NoHost host;
   Win32FormBackend backend{reports};
   ConfigurationWindow window{backend, services, host};

@@ -26,8 +26,8 @@ namespace {
 // by its own text, by the label before it, by the label that names it, explicitly.
 // (Each window shown costs this Wine about 2 s at its end, so not every form.)
 std::vector<FormSpec> FormsToAsk() {
-  return {SearchWindowSpec(EnglishTexts()), ConfigurationWindowSpec(), EnginesWindowSpec(EnglishTexts()),
-          EngineEditWindowSpec(EnglishTexts())};
+  return {SearchWindowSpec(EnglishTexts()), ConfigurationWindowSpec(EnglishTexts()),
+          EnginesWindowSpec(EnglishTexts()), EngineEditWindowSpec(EnglishTexts())};
 }
 
 // What the system's accessibility interface says a control is called, as a

@@ -153,7 +153,7 @@ const std::vector<FormCase>& Forms() {
        },
        {},
        {}},
-      {"configuration window", [](const Texts&) { return ConfigurationWindowSpec(); },
+      {"configuration window", [](const Texts& texts) { return ConfigurationWindowSpec(texts); },
        {{ConfigurationControl::PolicyNote, "Greyed settings: Set by your organisation"},
         {ConfigurationControl::WindowOptionsReason, "Set by your organisation"}},
        // Each letter box lies over the S of its sentence, which it replaces.
