@@ -151,11 +151,11 @@ const std::vector<FormCase>& Forms() {
        {{L"S", L"Press Ctrl+Alt+S to launch browser search window"},
         {L"E", L"Press Ctrl+Alt+S to kill browser"},
         {L"H", L"Press Ctrl+Alt+F to search the selected text"}}},
-      {"about window", [] { return AboutWindowSpec("Set by your organisation: the browser"); },
+      {"about window", [] { return AboutWindowSpec(EnglishTexts(), "Set by your organisation: the browser"); },
        {{AboutControl::Title, "Vexmira"},
         {AboutControl::Version, "Version 1.0.0"}},
        {}},
-      {"support window", [] { return SupportWindowSpec(); }, {}, {}},
+      {"support window", [] { return SupportWindowSpec(EnglishTexts()); }, {}, {}},
       {"engines window", [] { return EnginesWindowSpec(kOrgEnginesNote); }, {}, {}},
       {"engine edit window", [] { return EngineEditWindowSpec(); }, {}, {}},
   };
