@@ -109,7 +109,7 @@ TEST(InfoWindowsInALanguage, EachShowingSpeaksTheLanguageInUseThen) {
   EXPECT_EQ(about_shown.Shown(AboutControl::Version).text, "Version 1.0.0");
   EXPECT_EQ(about_shown.Shown(AboutControl::Description).text,
             "Six moteurs de recherche d'un seul raccourci.");
-  EXPECT_EQ(about_shown.Shown(AboutControl::SystemInfo).text, "Infos &système...");
+  EXPECT_EQ(about_shown.Shown(AboutControl::SystemInfo).text, "Info &système...");
   // The policies keep the names an administrator sets them by.
   EXPECT_EQ(about_shown.Shown(AboutControl::PoliciesNote).text,
             "Défini par votre organisation\u00a0: Browser, KeepHistory");
