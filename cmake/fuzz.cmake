@@ -57,6 +57,10 @@ fuzz_target(browser_command_fuzz
 fuzz_target(command_line_fuzz
   src/app/command_line.cpp
   src/platform/text.cpp
+  src/texts/texts.cpp
+  ${GENERATED_DIR}/texts/languages.cpp
+  ${TEXT_TABLES_SOURCE}
+  tests/support/english_texts.cpp
   tests/support/windows_arguments.cpp)
 
 fuzz_target(number_text_fuzz

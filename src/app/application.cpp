@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/browser_warning.h"
+#include "app/hotkey_names.h"
 #include "info/web_links.h"
 #include "platform/look.h"
 #include "search/engine_store.h"
@@ -32,8 +33,8 @@ Application::Application(PlatformServices& platform)
                 OpenWebLink(shell, WebLink::Donation, owner);
               },
               [this](const std::string& browser) {
-                const BrowserWarning warning =
-                    BrowserNotStartedWarning(browser, policies_.values.browser.has_value());
+                const BrowserWarning warning = BrowserNotStartedWarning(
+                    texts_, browser, policies_.values.browser.has_value());
                 tray_.Warn(warning.title, warning.text);
               }),
       engines_services_{settings_,
@@ -50,8 +51,8 @@ Application::Application(PlatformServices& platform)
       engines_(platform.forms, engines_services_),
       about_(platform.forms,
              {platform.registry, platform.launcher, platform.shell, platform.message_boxes,
-              policies_.values}),
-      support_(platform.forms, platform.shell),
+              platform.texts, policies_.values}),
+      support_(platform.forms, platform.shell, platform.texts),
       configuration_services_{settings_, platform.registry, platform.module,
                               platform.message_boxes, platform.file_dialogs, platform.reports,
                               platform.keyboard_layout, platform.texts, &platform.environment},
@@ -60,10 +61,10 @@ Application::Application(PlatformServices& platform)
                         {platform.clipboard, platform.keyboard, platform.clock, platform.timers,
                          platform.reports}),
       actions_(search_.form(), window_, platform.message_boxes, platform.shell, platform.module,
-               platform.program_end, selection_search_),
+               platform.program_end, selection_search_, platform.texts),
       hotkeys_(settings_, platform.hotkeys, actions_, platform.reports),
       tray_({platform.tray_icons, platform.reports, platform.activation, platform.popup_menus,
-             platform.shell, platform.program_end, platform.registry},
+             platform.shell, platform.program_end, platform.registry, platform.texts},
             TrayTargets()) {
   window_.OnMessage([this](std::uint32_t message, std::uintptr_t wparam, std::intptr_t) {
     return hotkeys_.Message(message, wparam);
@@ -100,6 +101,14 @@ void Application::LanguageChanged() {
   ApplyLanguage();
   // The search window is kept, not made at each showing: make it again.
   search_.EnginesChanged();
+  tray_.LanguageChanged();
+}
+
+std::vector<std::string> Application::UnregisteredHotkeys() {
+  std::vector<std::string> names;
+  for (const std::string& name : hotkeys_.unregistered())
+    names.push_back(ShownHotkeyName(texts_, name));
+  return names;
 }
 
 void Application::ReadPolicies() {
@@ -158,10 +167,8 @@ void Application::Start() {
 void Application::WarnOfTakenHotkeys() {
   const std::vector<std::string>& taken = hotkeys_.unregistered();
   if (taken.empty()) return;
-  std::string names;
-  for (const std::string& name : taken) names += (names.empty() ? "" : ", ") + name;
-  tray_.Warn("A hotkey is taken",
-             "Another program uses " + names + ". Click here to choose another letter.");
+  tray_.Warn(texts_[TextId::BalloonHotkeyTakenTitle],
+             Fill(texts_[TextId::BalloonHotkeyTaken], {ShownHotkeyNames(texts_, taken)}));
 }
 
 TrayWindows Application::TrayTargets() {

@@ -68,7 +68,8 @@ class Application : private ConfigurationHost {
  private:
   void ReregisterHotkeys() override { hotkeys_.Reregister(window_.id()); }
   void ShowEnginesWindow() override { engines_.form().Show(); }
-  std::vector<std::string> UnregisteredHotkeys() override { return hotkeys_.unregistered(); }
+  // In the language in use, for the configuration window to show.
+  std::vector<std::string> UnregisteredHotkeys() override;
   std::vector<SuggestionEngine> SuggestionEngines() override;
   const Policies& CurrentPolicies() override { return policies_.values; }
   void ThemeChanged() override { ApplyLook(); }

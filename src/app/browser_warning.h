@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "texts/texts.h"
+
 namespace vexmira {
 
 // The words of the tray balloon after a search whose browser did not start.
@@ -14,7 +16,7 @@ struct BrowserWarning {
 // hold it, and says that the addresses are on the clipboard anyway. A browser
 // the organisation set is said to be theirs, and the user is not asked to choose
 // another, which they cannot.
-BrowserWarning BrowserNotStartedWarning(const std::string& browser,
+BrowserWarning BrowserNotStartedWarning(const Texts& texts, const std::string& browser,
                                         bool set_by_organisation = false);
 
 }  // namespace vexmira

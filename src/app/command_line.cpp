@@ -10,14 +10,14 @@ namespace {
 struct CommandSwitch {
   const char* text;
   CommandKind kind;
-  const char* help;
+  TextId help;
 };
 
 constexpr std::array<CommandSwitch, 4> kCommandSwitches{{
-    {"--search", CommandKind::Search, "searches with the remembered engines"},
-    {"--show", CommandKind::Show, "shows the search window"},
-    {"--settings", CommandKind::Settings, "shows the configuration window"},
-    {"--exit", CommandKind::Exit, "ends the running Vexmira"},
+    {"--search", CommandKind::Search, TextId::CommandLineSearch},
+    {"--show", CommandKind::Show, TextId::CommandLineShow},
+    {"--settings", CommandKind::Settings, TextId::CommandLineSettings},
+    {"--exit", CommandKind::Exit, TextId::CommandLineExit},
 }};
 
 const CommandSwitch* CommandSwitchOf(const std::string& argument) {
@@ -36,12 +36,12 @@ bool IsBlankOnly(const std::string& text) {
 
 // An argument as it may appear in a message: a whole argument of any length
 // would make a box larger than the screen. Cut between UTF-8 sequences only.
-std::string Quoted(const std::string& argument) {
+std::string Shortened(const std::string& argument) {
   constexpr std::size_t kShown = 60;
-  if (argument.size() <= kShown) return "\"" + argument + "\"";
+  if (argument.size() <= kShown) return argument;
   std::size_t cut = kShown;
   while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) --cut;
-  return "\"" + argument.substr(0, cut) + "...\"";
+  return argument.substr(0, cut) + "...";
 }
 
 CommandLine Refused(std::string error) {
@@ -52,7 +52,7 @@ CommandLine Refused(std::string error) {
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+CommandLine ParseCommandLine(const Texts& texts, const std::vector<std::string>& arguments) {
   CommandLine line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -63,36 +63,42 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const CommandSwitch* command = CommandSwitchOf(argument);
     if (command == nullptr) {
       const bool looks_like_switch = argument.rfind("-", 0) == 0 || argument.rfind("/", 0) == 0;
-      return Refused((looks_like_switch ? "Unknown switch " : "Unexpected argument ") +
-                     Quoted(argument) + ".");
+      return Refused(Fill(texts[looks_like_switch ? TextId::CommandLineUnknownSwitch
+                                                  : TextId::CommandLineUnexpectedArgument],
+                          {Shortened(argument)}));
     }
-    if (line.command) return Refused("Give only one of --search, --show, --settings and --exit.");
+    if (line.command) {
+      return Refused(Fill(texts[TextId::CommandLineOneCommand],
+                          {kCommandSwitches[0].text, kCommandSwitches[1].text,
+                           kCommandSwitches[2].text, kCommandSwitches[3].text}));
+    }
     ProgramCommand found{command->kind, {}};
     if (command->kind == CommandKind::Search) {
       for (; i + 1 < arguments.size() && !IsSwitch(arguments[i + 1]); ++i) {
         if (!found.phrase.empty()) found.phrase += ' ';
         found.phrase += arguments[i + 1];
       }
-      if (IsBlankOnly(found.phrase)) return Refused("--search needs a phrase.");
+      if (IsBlankOnly(found.phrase))
+        return Refused(Fill(texts[TextId::CommandLineNoPhrase], {command->text}));
     }
     line.command = std::move(found);
   }
   return line;
 }
 
-std::string CommandLineHelp(const std::string& error) {
-  std::string help = error + "\n\nVexmira understands:\n";
+std::string CommandLineHelp(const Texts& texts, const std::string& error) {
+  std::string help = error + "\n\n" + texts[TextId::CommandLineUnderstands] + "\n";
   for (const CommandSwitch& entry : kCommandSwitches) {
     help += "  ";
     help += entry.text;
-    if (entry.kind == CommandKind::Search) help += " \"phrase\"";
+    if (entry.kind == CommandKind::Search) help += " \"" + texts[TextId::CommandLinePhrase] + "\"";
     help += "   ";
-    help += entry.help;
+    help += texts[entry.help];
     help += '\n';
   }
   help += "  ";
   help += kLogSwitch;
-  help += "   writes the log file for this run\n";
+  help += "   " + texts[TextId::CommandLineLog] + "\n";
   return help;
 }
 

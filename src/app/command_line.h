@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/texts.h"
+
 namespace vexmira {
 
 // What a start asks of the program besides starting it.
@@ -27,12 +29,12 @@ struct CommandLine {
 // Reads the arguments after the program's name, as the C runtime split them.
 // Switches are lower case. After --search, every argument up to the next switch
 // of the program is the phrase, joined by single blanks, so an unquoted phrase
-// typed into the Run box arrives whole.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// typed into the Run box arrives whole. The error is in the language in use.
+CommandLine ParseCommandLine(const Texts& texts, const std::vector<std::string>& arguments);
 
 // The words of the message box that answers a bad command line: the fault, then
-// every valid switch.
-std::string CommandLineHelp(const std::string& error);
+// every valid switch with what it does.
+std::string CommandLineHelp(const Texts& texts, const std::string& error);
 
 // A command as one text for another copy of the program, and back; nullopt for
 // a text no copy of the program would send.

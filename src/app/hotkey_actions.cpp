@@ -5,9 +5,10 @@ namespace vexmira {
 ProgramHotkeyActions::ProgramHotkeyActions(Form& search_window, ProgramWindow& window,
                                            MessageBoxes& message_boxes, Shell& shell,
                                            Module& module, ProgramEnd& program_end,
-                                           SelectionSearch& selection)
+                                           SelectionSearch& selection, const Texts& texts)
     : search_window_(search_window), window_(window), message_boxes_(message_boxes),
-      shell_(shell), module_(module), program_end_(program_end), selection_(selection) {}
+      shell_(shell), module_(module), program_end_(program_end), selection_(selection),
+      texts_(texts) {}
 
 void ProgramHotkeyActions::ShowSearchWindow() { search_window_.Show(); }
 
@@ -15,7 +16,7 @@ void ProgramHotkeyActions::RunCompanionProgram() {
   if (companion_box_open_) return;
   companion_box_open_ = true;
   try {
-    message_boxes_.Show(0, "hotkey 2");
+    message_boxes_.Show(0, texts_[TextId::ProgramHotkey2Message]);
   } catch (...) {
     companion_box_open_ = false;
     throw;

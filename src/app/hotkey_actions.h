@@ -10,6 +10,7 @@
 #include "platform/module.h"
 #include "platform/program_end.h"
 #include "platform/shell.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -18,7 +19,7 @@ class ProgramHotkeyActions : public HotkeyActions {
  public:
   ProgramHotkeyActions(Form& search_window, ProgramWindow& window, MessageBoxes& message_boxes,
                        Shell& shell, Module& module, ProgramEnd& program_end,
-                       SelectionSearch& selection);
+                       SelectionSearch& selection, const Texts& texts);
 
   void ShowSearchWindow() override;
   // The "hotkey 2" box, then the companion program. The box lets the keys in
@@ -39,6 +40,7 @@ class ProgramHotkeyActions : public HotkeyActions {
   Module& module_;
   ProgramEnd& program_end_;
   SelectionSearch& selection_;
+  const Texts& texts_;
   bool companion_box_open_ = false;
 };
 

@@ -12,10 +12,10 @@ StartChoice EndWith(int exit_code) {
 
 }  // namespace
 
-StartChoice ChooseStart(const CommandLine& line, SessionInstance& session,
+StartChoice ChooseStart(const Texts& texts, const CommandLine& line, SessionInstance& session,
                         MessageBoxes& message_boxes, Reports& reports) {
   if (!line.error.empty()) {
-    message_boxes.Show(0, CommandLineHelp(line.error));
+    message_boxes.Show(0, CommandLineHelp(texts, line.error));
     return EndWith(kExitBadCommandLine);
   }
   const bool exit_asked = line.command && line.command->kind == CommandKind::Exit;
@@ -38,9 +38,7 @@ StartChoice ChooseStart(const CommandLine& line, SessionInstance& session,
     reports.Report("start", "the running copy took no command");
     // An installer ends the copy silently: its exit code tells, a box would block it.
     if (!exit_asked)
-      message_boxes.Show(0,
-                         "Vexmira is already running but does not answer.\n"
-                         "End it in the Task Manager, then start Vexmira again.");
+      message_boxes.Show(0, texts[TextId::StartNoAnswer]);
     return EndWith(kExitNoAnswer);
   }
   if (exit_asked && !session.WaitForEnd(kEndWaitMilliseconds)) {

@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/report.h"
 #include "platform/session_instance.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -29,7 +30,7 @@ struct StartChoice {
 // nothing else; a second start hands its command (showing the search window
 // when it has none) to the running copy and ends; --exit with no copy running
 // ends at once, as there is nothing to end.
-StartChoice ChooseStart(const CommandLine& line, SessionInstance& session,
+StartChoice ChooseStart(const Texts& texts, const CommandLine& line, SessionInstance& session,
                         MessageBoxes& message_boxes, Reports& reports);
 
 }  // namespace vexmira

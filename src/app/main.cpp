@@ -115,12 +115,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   texts.Use(ChooseLanguage("", user_languages.Preferred()));
   const std::vector<std::string> arguments = ProgramArguments();
   Win32MessageBoxes message_boxes;
-  const CommandLine line = ParseCommandLine(arguments);
+  const CommandLine line = ParseCommandLine(texts, arguments);
   // The user's own copy, when they have one, runs for them instead of the machine's.
   if (StartedUserCopyInstead(line, reports)) return kExitDone;
   // One copy per user session: a later start hands its command over and ends here.
   Win32SessionInstance session(reports);
-  const StartChoice start = ChooseStart(line, session, message_boxes, reports);
+  const StartChoice start = ChooseStart(texts, line, session, message_boxes, reports);
   if (!start.run_here) return start.exit_code;
 
   // The shell starts COM on this thread when it first needs it. (The process
@@ -172,7 +172,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     app.Start();
   } catch (const std::exception& error) {
     reports.Report("start", error.what());
-    message_boxes.Show(0, std::string("Vexmira cannot start: ") + error.what(), kProgramTitle);
+    message_boxes.Show(0, Fill(texts[TextId::StartFailed], {error.what()}), kProgramTitle);
     return 1;
   }
   session.Receive([&](const std::string& command) {

@@ -15,25 +15,25 @@ void Run(const std::function<void()>& action) {
 constexpr std::uint32_t kDisplayChange = 0x007E;  // WM_DISPLAYCHANGE
 constexpr std::uint32_t kDpiChanged = 0x02E0;     // WM_DPICHANGED
 
-MenuEntry EntryOf(TrayMenuId id, const char* text) { return {static_cast<int>(id), text}; }
+MenuEntry EntryOf(TrayMenuId id, std::string text) { return {static_cast<int>(id), std::move(text)}; }
 
 }  // namespace
 
-std::vector<MenuEntry> TrayMenuEntries() {
+std::vector<MenuEntry> TrayMenuEntries(const Texts& texts) {
   return {
-      EntryOf(TrayMenuId::About, "About"),
-      EntryOf(TrayMenuId::Help, "Get Help"),
+      EntryOf(TrayMenuId::About, texts[TextId::TrayAbout]),
+      EntryOf(TrayMenuId::Help, texts[TextId::TrayGetHelp]),
       MenuSeparator(),
-      EntryOf(TrayMenuId::Launch, "Launch"),
-      EntryOf(TrayMenuId::Settings, "Settings"),
+      EntryOf(TrayMenuId::Launch, texts[TextId::TrayLaunch]),
+      EntryOf(TrayMenuId::Settings, texts[TextId::TraySettings]),
       MenuSeparator(),
-      EntryOf(TrayMenuId::Support, "Support Vexmira"),
+      EntryOf(TrayMenuId::Support, texts[TextId::TraySupport]),
       MenuSeparator(),
-      EntryOf(TrayMenuId::Exit, "Exit"),
+      EntryOf(TrayMenuId::Exit, texts[TextId::TrayExit]),
   };
 }
 
-std::string TrayTip() { return std::string("Vexmira by ") + kProductHost; }
+std::string TrayTip(const Texts& texts) { return Fill(texts[TextId::TrayTip], {kProductHost}); }
 
 Tray::Tray(TrayServices services, TrayWindows windows)
     : services_(services),
@@ -45,7 +45,7 @@ void Tray::Add(WindowId window) {
   window_ = window;
   image_ = WantedImage();
   // A failure (no shell yet) is not reported: the taskbar's arrival adds it.
-  services_.icons.Add(window_, TrayTip(), image_);
+  services_.icons.Add(window_, TrayTip(services_.texts), image_);
 }
 
 TrayIconImage Tray::WantedImage() {
@@ -64,6 +64,11 @@ void Tray::ShowWantedImage() {
 // The theme comes with "ImmersiveColorSet"; a new scale comes with other
 // areas, and asking costs a registry read.
 void Tray::SettingChanged(const std::string&) { ShowWantedImage(); }
+
+void Tray::LanguageChanged() {
+  if (window_ != 0 && !services_.icons.ChangeTip(window_, TrayTip(services_.texts)))
+    services_.reports.Report("tray", "the icon's tip could not be changed");
+}
 
 void Tray::Delete() {
   if (window_ == 0) return;
@@ -86,7 +91,7 @@ std::optional<std::intptr_t> Tray::Message(std::uint32_t message, std::uintptr_t
   if (taskbar_created_ != 0 && message == taskbar_created_) {
     if (window_ != 0) {
       image_ = WantedImage();
-      services_.icons.Add(window_, TrayTip(), image_);
+      services_.icons.Add(window_, TrayTip(services_.texts), image_);
     }
     return 0;
   }
@@ -114,7 +119,7 @@ void Tray::Notified(std::uint32_t mouse_message) {
     case kTrayRightButtonUp: {
       // Without the foreground the menu would stay open after a click elsewhere.
       services_.activation.BringToForeground(window);
-      const std::optional<int> chosen = services_.menus.Track(window, TrayMenuEntries());
+      const std::optional<int> chosen = services_.menus.Track(window, TrayMenuEntries(services_.texts));
       if (chosen && *chosen >= static_cast<int>(TrayMenuId::About) &&
           *chosen <= static_cast<int>(TrayMenuId::Exit))
         Choose(static_cast<TrayMenuId>(*chosen));

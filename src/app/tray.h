@@ -13,6 +13,7 @@
 #include "platform/shell.h"
 #include "platform/tray_icon.h"
 #include "platform/window_activation.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -20,10 +21,10 @@ namespace vexmira {
 enum class TrayMenuId : int { About = 1, Help, Launch, Settings, Support, Exit };
 
 // About, Get Help | Launch, Settings | Support Vexmira | Exit.
-std::vector<MenuEntry> TrayMenuEntries();
+std::vector<MenuEntry> TrayMenuEntries(const Texts& texts);
 
 // The text shown when the pointer rests on the icon.
-std::string TrayTip();
+std::string TrayTip(const Texts& texts);
 
 struct TrayServices {
   TrayIcons& icons;
@@ -34,6 +35,8 @@ struct TrayServices {
   ProgramEnd& program_end;
   // Where the taskbar's theme is read.
   Registry& registry;
+  // The menu and the tip, in the language in use.
+  const Texts& texts;
 };
 
 // What the menu and the icon do to the program's windows. An empty one does nothing.
@@ -73,6 +76,10 @@ class Tray {
   // theme ("ImmersiveColorSet") at the size for its DPI, changed in place
   // only when either changed. Nothing when there is no icon.
   void SettingChanged(const std::string& area);
+
+  // Another language is in use: the tip says so at once; the menu is made
+  // at each showing.
+  void LanguageChanged();
 
   // The icon's notifications and the taskbar's re-creation; an answer means
   // the message was handled here. A display or DPI change re-sizes the icon

@@ -10,8 +10,8 @@
 namespace vexmira {
 
 AboutWindow::AboutWindow(FormBackend& forms, AboutServices services)
-    : services_(services), form_(AboutWindowSpec(), forms) {
-  form_.OnDeclare([this] { return AboutWindowSpec(PoliciesNote()); });
+    : services_(services), form_(AboutWindowSpec(services.texts), forms) {
+  form_.OnDeclare([this] { return AboutWindowSpec(services_.texts, PoliciesNote()); });
   form_.OnLoad([this] { LoadSteps(); });
   form_.OnClick(AboutControl::Ok, [this] { form_.Unload(); });
   form_.OnClick(AboutControl::SystemInfo, [this] { SysInfoClick(); });
@@ -20,10 +20,11 @@ AboutWindow::AboutWindow(FormBackend& forms, AboutServices services)
 }
 
 std::string AboutWindow::PoliciesNote() const {
+  const Texts& texts = services_.texts;
   std::string names;
   for (const std::string& name : services_.policies.SetNames())
-    names += (names.empty() ? "" : ", ") + name;
-  return names.empty() ? std::string() : "Set by your organisation: " + names;
+    names += (names.empty() ? "" : texts[TextId::PolicyNamesSeparator]) + name;
+  return names.empty() ? std::string() : Fill(texts[TextId::PolicyAboutNote], {names});
 }
 
 void AboutWindow::PoliciesChanged() {
@@ -35,15 +36,17 @@ void AboutWindow::PoliciesChanged() {
 
 void AboutWindow::LoadSteps() {
   shown_note_ = PoliciesNote();
-  form_.SetCaption(std::string("About ") + kProgramTitle);
-  form_.SetText(AboutControl::Version, "Version " + std::to_string(kProgramVersion.major) + "." +
-                                            std::to_string(kProgramVersion.minor) + "." +
-                                            std::to_string(kProgramVersion.revision));
+  const Texts& texts = services_.texts;
+  form_.SetCaption(Fill(texts[TextId::AboutCaptionNamed], {kProgramTitle}));
+  const std::string numbers = std::to_string(kProgramVersion.major) + "." +
+                              std::to_string(kProgramVersion.minor) + "." +
+                              std::to_string(kProgramVersion.revision);
+  form_.SetText(AboutControl::Version, Fill(texts[TextId::AboutVersion], {numbers}));
   form_.SetText(AboutControl::Title, kProgramTitle);
 }
 
 void AboutWindow::SysInfoClick() {
-  StartSysInfo(services_.registry, services_.launcher, [this](const std::string& text) {
+  StartSysInfo(services_.texts, services_.registry, services_.launcher, [this](const std::string& text) {
     services_.message_boxes.Show(form_.id(), text);
   });
 }

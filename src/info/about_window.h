@@ -7,6 +7,7 @@
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "policies/policies.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -15,6 +16,8 @@ struct AboutServices {
   Launcher& launcher;
   Shell& shell;
   MessageBoxes& message_boxes;
+  // In the language in use when the window is made.
+  const Texts& texts;
   // Read again by the program when they change; PoliciesChanged() follows.
   const Policies& policies = NoPolicies();
 };

@@ -5,14 +5,14 @@
 
 namespace vexmira {
 
-FormSpec AboutWindowSpec(const std::string& policies_note) {
+FormSpec AboutWindowSpec(const Texts& texts, const std::string& policies_note) {
   using K = ControlKind;
   using C = AboutControl;
   const FontSpec link_font{.underline = true};
 
   FormSpec spec{
       .name = "about window",
-      .caption = "About",
+      .caption = texts[TextId::AboutCaption],
       .client_width = 5730,
       .client_height = 3555,
       .border = BorderStyle::FixedDialog,
@@ -25,10 +25,10 @@ FormSpec AboutWindowSpec(const std::string& policies_note) {
       {.kind = K::Picture, .id = C::Icon, .rect = {240, 240, 480, 480},
        .tab_index = 1, .border = false, .picture = PictureKind::Icon,
        .resource_id = IDI_VEXMIRA},
-      {.kind = K::Button, .id = C::Ok, .text = "OK",
+      {.kind = K::Button, .id = C::Ok, .text = texts[TextId::AboutOk],
        .rect = {4245, 2625, 1260, 345}, .tab_index = 0, .default_button = true,
        .cancel_button = true},
-      {.kind = K::Button, .id = C::SystemInfo, .text = "&System Info...",
+      {.kind = K::Button, .id = C::SystemInfo, .text = texts[TextId::AboutSystemInfo],
        .rect = {4260, 3075, 1245, 345}, .tab_index = 2},
       {.kind = K::Label, .id = C::HomeLink,
        .text = WebLinkTargetOf(WebLink::Home).address, .rect = {1080, 1440, 3975, 375},
@@ -39,7 +39,7 @@ FormSpec AboutWindowSpec(const std::string& policies_note) {
       // The description's box ends where the link begins: reaching into it, the
       // box would paint over the top of the link's text. One line fits.
       {.kind = K::Label, .id = C::Description,
-       .text = "Search six engines at once from one hotkey.", .rect = {1050, 1125, 3885, 315},
+       .text = texts[TextId::AboutDescription], .rect = {1050, 1125, 3885, 315},
        .tab_index = 3},
       {.kind = K::Label, .id = C::Title, .rect = {1050, 240, 3885, 480},
        .tab_index = 4},

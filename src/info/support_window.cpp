@@ -5,8 +5,9 @@
 
 namespace vexmira {
 
-SupportWindow::SupportWindow(FormBackend& forms, Shell& shell)
-    : shell_(shell), form_(SupportWindowSpec(), forms) {
+SupportWindow::SupportWindow(FormBackend& forms, Shell& shell, const Texts& texts)
+    : shell_(shell), form_(SupportWindowSpec(texts), forms) {
+  form_.OnDeclare([&texts] { return SupportWindowSpec(texts); });
   form_.OnClick(SupportControl::ClickHere,
                 [this] { OpenWebLink(shell_, WebLink::Recommendation, form_.id()); });
 }

@@ -3,6 +3,7 @@
 #include "info/support_window_layout.h"
 #include "platform/form.h"
 #include "platform/shell.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -10,7 +11,8 @@ namespace vexmira {
 // which opens the recommendation page and leaves the window open.
 class SupportWindow {
  public:
-  SupportWindow(FormBackend& forms, Shell& shell);
+  // Each showing reads its texts in the language in use then.
+  SupportWindow(FormBackend& forms, Shell& shell, const Texts& texts);
 
   // Show, Unload and the controls. The close box unloads it.
   FormOf<SupportControl>& form() { return form_; }

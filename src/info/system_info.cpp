@@ -40,11 +40,11 @@ std::optional<std::string> FindTool(Registry& registry, Launcher& launcher) {
 
 }  // namespace
 
-void StartSysInfo(Registry& registry, Launcher& launcher,
+void StartSysInfo(const Texts& texts, Registry& registry, Launcher& launcher,
                   const std::function<void(const std::string&)>& show_message) {
   const std::optional<std::string> command_line = FindTool(registry, launcher);
   if (!command_line || !launcher.Start(*command_line, ShowCommand::ShowNormal)) {
-    show_message(kSysInfoUnavailable);
+    show_message(texts[TextId::AboutSystemInfoUnavailable]);
   }
 }
 

@@ -38,6 +38,8 @@ class TrayIcons {
   virtual bool Add(WindowId window, const std::string& tip, const TrayIconImage& image) = 0;
   // Shows another picture in the window's icon; false when it has none.
   virtual bool ChangeImage(WindowId window, const TrayIconImage& image) = 0;
+  // Shows another tip for the window's icon; false when it has none.
+  virtual bool ChangeTip(WindowId window, const std::string& tip) = 0;
   virtual bool Delete(WindowId window) = 0;
   // The DPI the window's icon is drawn at; 0 when it cannot be had.
   virtual int IconDpi(WindowId window) = 0;

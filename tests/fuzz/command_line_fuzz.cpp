@@ -12,6 +12,7 @@
 #include "app/log_choice.h"
 #include "fuzz/fuzz_failure.h"
 #include "platform/text.h"
+#include "support/english_texts.h"
 #include "support/windows_arguments.h"
 
 namespace vexmira {
@@ -35,7 +36,7 @@ constexpr std::size_t kLongestError = 100;
 // when written out plainly, and its command survives the handover.
 void CheckCommandLine(std::string_view parameters) {
   const std::vector<std::string> arguments = testing::SplitWindowsArguments(std::string(parameters));
-  const CommandLine line = ParseCommandLine(arguments);
+  const CommandLine line = ParseCommandLine(EnglishTexts(), arguments);
   if (!line.error.empty()) {
     if (line.command) Fail("a refused command line still has a command", parameters, line.error);
     if (line.error.size() > kLongestError) Fail("the error is too long for a message", parameters, line.error);
@@ -57,7 +58,7 @@ void CheckCommandLine(std::string_view parameters) {
     }
     if (DecodeCommand(text) != line.command) Fail("the command does not survive the handover", parameters, text);
   }
-  const CommandLine again = ParseCommandLine(plain);
+  const CommandLine again = ParseCommandLine(EnglishTexts(), plain);
   if (!again.error.empty() || again.log != line.log || again.command != line.command)
     Fail("the command written out plainly reads differently", parameters, again.error);
 }

@@ -7,6 +7,7 @@
 #include "app/tray_icon_choice.h"
 #include "fake_platform.h"
 #include "platform/registry_text.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(ApplicationTest, StartPutsTheHotkeysAndTheIconOnTheProgramsOwnWindow) {
   EXPECT_EQ(hotkeys.Press(kCtrlAlt, 'S'), std::make_optional(std::make_pair(window, 1)));
   EXPECT_EQ(hotkeys.Press(kCtrlAlt, 'E'), std::make_optional(std::make_pair(window, 2)));
   EXPECT_EQ(hotkeys.Press(kAlt, 'I'), std::make_optional(std::make_pair(window, 3)));
-  EXPECT_EQ(tray_icons.icons, (std::map<WindowId, std::string>{{window, TrayTip()}}));
+  EXPECT_EQ(tray_icons.icons, (std::map<WindowId, std::string>{{window, TrayTip(EnglishTexts())}}));
   EXPECT_FALSE(app.search().form().loaded());
   EXPECT_TRUE(app.configuration().form().visible());  // never configured
 }
@@ -569,6 +570,31 @@ TEST_F(ApplicationTest, ATakenHotkeyIsToldInABalloonOnceTheIconIsThere) {
   EXPECT_EQ(tray_icons.balloons[0].title, "A hotkey is taken");
   EXPECT_EQ(tray_icons.balloons[0].text,
             "Another program uses Ctrl+Alt+S. Click here to choose another letter.");
+  reports.lines.clear();  // the failed registration is reported as well
+}
+
+// The stored language is spoken from the start: the balloon, the names of the
+// keys (also as the configuration window is given them) and the second hotkey's box.
+TEST_F(ApplicationTest, TheProgramsMessagesSpeakTheStoredLanguage) {
+  hotkeys.held_by_others.insert({kCtrlAlt, 'S'});
+  app.settings().Save("default", "configured", "true");
+  app.settings().Save("default", "language", "de");
+  app.Start();
+  ASSERT_EQ(tray_icons.balloons.size(), 1u);
+  EXPECT_EQ(tray_icons.balloons[0].title, "Tastenkombination belegt");
+  EXPECT_EQ(tray_icons.balloons[0].text,
+            "Ein anderes Programm verwendet Strg+Alt+S. Klicken Sie hier, um einen anderen "
+            "Buchstaben zu w\u00e4hlen.");
+  EXPECT_EQ(tray_icons.icons.at(app.window().id()), "Vexmira von www.vexmira.com");
+  // What the log and the program keep stays as registered.
+  EXPECT_EQ(app.unregistered_hotkeys(), std::vector<std::string>{"Ctrl+Alt+S"});
+  app.configuration().form().Show();
+  forms.Find(app.configuration().form().id())->Click(ConfigurationControl::Ok);
+  ASSERT_EQ(message_boxes.shown.size(), 1u);
+  EXPECT_NE(message_boxes.shown[0].text.find("Strg+Alt+S"), std::string::npos)
+      << message_boxes.shown[0].text;
+  ASSERT_TRUE(Press(kCtrlAlt, 'E'));
+  EXPECT_EQ(message_boxes.shown.back().text, "Tastenkombination 2");
   reports.lines.clear();  // the failed registration is reported as well
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/browser_warning.h"
 #include "search/user_engine.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
@@ -39,7 +40,7 @@ TEST(BrowserNotStartedWarning, NamesThePathAndFitsTheBalloon) {
        true},
   };
   for (const Case& c : cases) {
-    const BrowserWarning warning = BrowserNotStartedWarning(c.browser, c.set_by_organisation);
+    const BrowserWarning warning = BrowserNotStartedWarning(EnglishTexts(), c.browser, c.set_by_organisation);
     EXPECT_EQ(warning.title, "Browser not started") << c.what;
     EXPECT_EQ(warning.text, c.text) << c.what;
     EXPECT_LT(warning.text.size(), 256u) << c.what;
@@ -51,7 +52,7 @@ TEST(BrowserNotStartedWarning, AShortenedPathNeverSplitsACharacter) {
   std::string folder;
   for (int i = 0; i < 100; ++i) folder += "\xE6\x97\xA5";
   for (const std::string& tail : {std::string("a.exe"), std::string("ab.exe"), std::string("abc.exe")}) {
-    const std::string text = BrowserNotStartedWarning("C:\\" + folder + "\\" + tail).text;
+    const std::string text = BrowserNotStartedWarning(EnglishTexts(), "C:\\" + folder + "\\" + tail).text;
     EXPECT_TRUE(IsValidUtf8(text)) << tail;
     EXPECT_NE(text.find("...\xE6\x97\xA5"), std::string::npos) << tail;
   }

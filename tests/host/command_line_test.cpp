@@ -4,13 +4,14 @@
 
 #include "app/command_line.h"
 #include "support/windows_arguments.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
 
 // The raw parameter text as the C runtime splits it, then read as switches.
 CommandLine Parse(const std::string& parameters) {
-  return ParseCommandLine(testing::SplitWindowsArguments(parameters));
+  return ParseCommandLine(EnglishTexts(), testing::SplitWindowsArguments(parameters));
 }
 
 TEST(CommandLine, EverySwitchAndItsQuoting) {
@@ -79,20 +80,20 @@ TEST(CommandLine, AnArgumentOfAnyLengthOrEncodingIsQuotedShortAndWhole) {
   const std::string long_switch = "--" + std::string(57, 'x') + "\xE6\x97\xA5" + std::string(40000, 'y');
   const std::string invalid = "--\xFF\xFE\x80";
   for (const std::string& argument : {long_switch, invalid}) {
-    const CommandLine line = ParseCommandLine({argument});
+    const CommandLine line = ParseCommandLine(EnglishTexts(), {argument});
     ASSERT_NE(line.error, "");
     EXPECT_LT(line.error.size(), 100u);
     EXPECT_EQ(line.error.rfind("Unknown switch \"--", 0), 0u);
   }
-  EXPECT_EQ(ParseCommandLine({long_switch}).error,
+  EXPECT_EQ(ParseCommandLine(EnglishTexts(), {long_switch}).error,
             "Unknown switch \"--" + std::string(57, 'x') + "...\".");
   // A phrase is never cut: the search gets every character.
   const std::string phrase(40000, 'p');
-  EXPECT_EQ(ParseCommandLine({"--search", phrase}).command->phrase, phrase);
+  EXPECT_EQ(ParseCommandLine(EnglishTexts(), {"--search", phrase}).command->phrase, phrase);
 }
 
 TEST(CommandLine, TheHelpNamesTheFaultAndEveryValidSwitch) {
-  const std::string help = CommandLineHelp("Unknown switch \"--x\".");
+  const std::string help = CommandLineHelp(EnglishTexts(), "Unknown switch \"--x\".");
   EXPECT_EQ(help.rfind("Unknown switch \"--x\".\n\n", 0), 0u);
   for (const char* valid : {"--search \"phrase\"", "--show", "--settings", "--exit", "--log"})
     EXPECT_NE(help.find(std::string("  ") + valid + "   "), std::string::npos) << valid;

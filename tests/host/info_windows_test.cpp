@@ -12,6 +12,7 @@
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/registry_text.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
@@ -22,8 +23,8 @@ struct InfoWindowsFixture : ::testing::Test {
   fake::FakeShell shell;
   fake::FakeMessageBoxes message_boxes;
   fake::FakeFormBackend forms;
-  AboutWindow about{forms, {registry, launcher, shell, message_boxes}};
-  SupportWindow support{forms, shell};
+  AboutWindow about{forms, {registry, launcher, shell, message_boxes, EnglishTexts()}};
+  SupportWindow support{forms, shell, EnglishTexts()};
 
   fake::FakeFormWindow& Shown(Form& form) { return *forms.Find(form.id()); }
 };
@@ -63,10 +64,10 @@ TEST_F(InfoWindowsFixture, AboutNamesThePoliciesInForce) {
     Policies policies;
     c.set(policies);
     fake::FakeFormBackend fresh_forms;
-    AboutWindow window{fresh_forms, {registry, launcher, shell, message_boxes, policies}};
+    AboutWindow window{fresh_forms, {registry, launcher, shell, message_boxes, EnglishTexts(), policies}};
     window.form().Show();
     if (c.note.empty()) {
-      EXPECT_EQ(window.form().spec(), AboutWindowSpec());
+      EXPECT_EQ(window.form().spec(), AboutWindowSpec(EnglishTexts()));
     } else {
       EXPECT_EQ(fresh_forms.Find(window.form().id())->Shown(AboutControl::PoliciesNote).text,
                 c.note);
@@ -77,7 +78,7 @@ TEST_F(InfoWindowsFixture, AboutNamesThePoliciesInForce) {
 TEST_F(InfoWindowsFixture, AnOpenAboutFollowsThePoliciesReadAgain) {
   Policies policies;
   fake::FakeFormBackend fresh_forms;
-  AboutWindow window{fresh_forms, {registry, launcher, shell, message_boxes, policies}};
+  AboutWindow window{fresh_forms, {registry, launcher, shell, message_boxes, EnglishTexts(), policies}};
   window.form().Show();
   policies.allow_kill_browser = false;
   window.PoliciesChanged();
@@ -87,7 +88,7 @@ TEST_F(InfoWindowsFixture, AnOpenAboutFollowsThePoliciesReadAgain) {
   policies = Policies{};
   window.PoliciesChanged();
   EXPECT_TRUE(window.form().visible());
-  EXPECT_EQ(window.form().spec(), AboutWindowSpec());
+  EXPECT_EQ(window.form().spec(), AboutWindowSpec(EnglishTexts()));
   // A closed window is left closed; it reads them when it is opened.
   window.form().Unload();
   policies.browser = "default";
@@ -144,7 +145,7 @@ TEST_F(InfoWindowsFixture, SystemInfoStartsTheToolOrShowsTheMessage) {
     fake::FakeLauncher fresh_launcher;
     fake::FakeMessageBoxes boxes;
     fake::FakeFormBackend fresh_forms;
-    AboutWindow window{fresh_forms, {fresh_registry, fresh_launcher, shell, boxes}};
+    AboutWindow window{fresh_forms, {fresh_registry, fresh_launcher, shell, boxes, EnglishTexts()}};
     if (c.tool_registered)
       fresh_registry.SetString(RegistryRoot::LocalMachine, kToolKey, "PATH",
                                "C:\\Windows\\System32\\msinfo32.exe");

@@ -4,6 +4,7 @@
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_reports.h"
 #include "platform/fake/fake_session_instance.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
@@ -57,7 +58,7 @@ TEST(InstanceStart, FirstOrSecondStartAndWhatTheRunningCopyIsHanded) {
     session.other_ends = c.other_ends;
     fake::FakeMessageBoxes boxes;
     fake::FakeReports reports;
-    const StartChoice choice = ChooseStart(ParseCommandLine(c.arguments), session, boxes, reports);
+    const StartChoice choice = ChooseStart(EnglishTexts(), ParseCommandLine(EnglishTexts(), c.arguments), session, boxes, reports);
     EXPECT_EQ(choice.run_here, c.run_here) << c.name;
     if (!c.run_here) {
       EXPECT_EQ(choice.exit_code, c.exit_code) << c.name;
@@ -72,9 +73,9 @@ TEST(InstanceStart, ABadCommandLineIsAnsweredWithTheValidSwitches) {
   fake::FakeSessionInstance session;
   fake::FakeMessageBoxes boxes;
   fake::FakeReports reports;
-  ChooseStart(ParseCommandLine({"--nonsense"}), session, boxes, reports);
+  ChooseStart(EnglishTexts(), ParseCommandLine(EnglishTexts(), {"--nonsense"}), session, boxes, reports);
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, CommandLineHelp("Unknown switch \"--nonsense\"."));
+  EXPECT_EQ(boxes.shown[0].text, CommandLineHelp(EnglishTexts(), "Unknown switch \"--nonsense\"."));
   EXPECT_EQ(boxes.shown[0].caption, "Vexmira");
 }
 
@@ -84,7 +85,7 @@ TEST(InstanceStart, AnUnansweredCopyIsReported) {
   session.other_answers = false;
   fake::FakeMessageBoxes boxes;
   fake::FakeReports reports;
-  ChooseStart(ParseCommandLine({"--show"}), session, boxes, reports);
+  ChooseStart(EnglishTexts(), ParseCommandLine(EnglishTexts(), {"--show"}), session, boxes, reports);
   EXPECT_EQ(reports.lines, std::vector<std::string>{"start: the running copy took no command"});
 }
 

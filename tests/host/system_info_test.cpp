@@ -6,6 +6,7 @@
 #include "platform/fake/fake_launcher.h"
 #include "platform/fake/fake_registry.h"
 #include "platform/registry_text.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
@@ -67,11 +68,11 @@ TEST(StartSysInfo, FirstUsableLocationStartsTheToolElseTheMessage) {
     if (c.tool_in_folder) launcher.AddFile(kToolInFolder);
     std::vector<std::string> messages;
 
-    StartSysInfo(registry, launcher, [&](const std::string& m) { messages.push_back(m); });
+    StartSysInfo(EnglishTexts(), registry, launcher, [&](const std::string& m) { messages.push_back(m); });
 
     EXPECT_EQ(launcher.starts, c.starts);
     EXPECT_EQ(launcher.existence_checks, c.existence_checks);
-    EXPECT_EQ(messages, c.message ? std::vector<std::string>{kSysInfoUnavailable}
+    EXPECT_EQ(messages, c.message ? std::vector<std::string>{"System Information Is Unavailable At This Time"}
                                   : std::vector<std::string>{});
     EXPECT_EQ(registry.open_keys, 0);
   }
@@ -84,7 +85,7 @@ TEST(StartSysInfo, WorksWithoutWriteAccessToTheLocations) {
   FakeLauncher launcher;
   launcher.AddFile(kToolInFolder);
   std::vector<std::string> messages;
-  StartSysInfo(registry, launcher, [&](const std::string& m) { messages.push_back(m); });
+  StartSysInfo(EnglishTexts(), registry, launcher, [&](const std::string& m) { messages.push_back(m); });
   EXPECT_EQ(launcher.starts, (std::vector<Launch>{{kQuotedToolInFolder, ShowCommand::ShowNormal}}));
   EXPECT_TRUE(messages.empty());
 }

@@ -15,6 +15,7 @@
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/fake_tray_icons.h"
 #include "platform/fake/fake_window_activation.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
@@ -51,7 +52,7 @@ struct TrayFixture : ::testing::Test {
   fake::FakeProgramEnd program_end{&log};
   fake::FakeReports reports;
   fake::FakeRegistry registry;
-  Tray tray{{icons, reports, activation, menus, shell, program_end, registry}, Targets()};
+  Tray tray{{icons, reports, activation, menus, shell, program_end, registry, EnglishTexts()}, Targets()};
 
   TrayWindows Targets() {
     const auto logs = [this](const char* what) { return [this, what] { log.Add(what); }; };
@@ -194,7 +195,7 @@ TEST_F(TrayFixture, TaskbarCreatedPutsBackOnlyAWantedIcon) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fake::FakeTrayIcons fresh_icons;
-    Tray fresh{{fresh_icons, reports, activation, menus, shell, program_end, registry}, {}};
+    Tray fresh{{fresh_icons, reports, activation, menus, shell, program_end, registry, EnglishTexts()}, {}};
     fresh_icons.shell_running = c.shell_running_at_add;
     if (c.add) fresh.Add(kWindow);
     if (c.deleted) fresh.Delete();
@@ -244,7 +245,7 @@ TEST(TrayWithoutTaskbarMessage, NullMessageIsNotTaskbarCreated) {
   fake::FakeProgramEnd program_end;
   fake::FakeReports reports;
   fake::FakeRegistry registry;
-  Tray tray{{icons, reports, activation, menus, shell, program_end, registry}, {}};
+  Tray tray{{icons, reports, activation, menus, shell, program_end, registry, EnglishTexts()}, {}};
   tray.Add(kWindow);
   icons.TaskbarLost();
   EXPECT_EQ(tray.Message(0, 0, 0), std::nullopt);
@@ -300,7 +301,7 @@ TEST_F(TrayImageFixture, TheIconChosenForEachTaskbarThemeAndDpi) {
     fake::FakeTrayIcons fresh_icons;
     fresh_icons.dpi = c.dpi;
     SetTaskbarIn(fresh_registry, c.setting);
-    Tray fresh{{fresh_icons, reports, activation, menus, shell, program_end, fresh_registry}, {}};
+    Tray fresh{{fresh_icons, reports, activation, menus, shell, program_end, fresh_registry, EnglishTexts()}, {}};
     fresh.Add(kWindow);
     EXPECT_EQ(fresh_icons.images[kWindow], c.expected);
   }
@@ -365,7 +366,7 @@ TEST_F(TrayImageFixture, NoIconNoChangeAndAFailedChangeIsTriedAgain) {
   SetTaskbar(TaskbarTheme::Light);
   tray.SettingChanged("ImmersiveColorSet");
   EXPECT_EQ(icons.image_changes, 0);
-  icons.icons[kWindow] = TrayTip();  // back, as the old picture
+  icons.icons[kWindow] = TrayTip(EnglishTexts());  // back, as the old picture
   icons.images[kWindow] = {TaskbarTheme::Dark, 16};
   tray.SettingChanged("ImmersiveColorSet");
   EXPECT_EQ(Shown(), (TrayIconImage{TaskbarTheme::Light, 16}));

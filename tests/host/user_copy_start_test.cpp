@@ -7,6 +7,7 @@
 #include "platform/fake/fake_launcher.h"
 #include "platform/fake/fake_registry.h"
 #include "platform/registry_text.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
@@ -111,7 +112,7 @@ TEST(UserCopyStart, TheMachinesCopyGivesWayToTheUsersOwnOnlyWhenThatIsSafe) {
     SCOPED_TRACE(c.what);
     BothInstalled machine;
     if (c.change) c.change(machine);
-    EXPECT_EQ(UserCopyToStart(ParseCommandLine(c.arguments), c.own_path, machine.registry,
+    EXPECT_EQ(UserCopyToStart(ParseCommandLine(EnglishTexts(), c.arguments), c.own_path, machine.registry,
                               machine.environment, machine.files),
               c.expected);
   }
@@ -120,7 +121,7 @@ TEST(UserCopyStart, TheMachinesCopyGivesWayToTheUsersOwnOnlyWhenThatIsSafe) {
 TEST(UserCopyStart, TheUsersCopyGetsThisStartsArgumentsAsTyped) {
   BothInstalled machine;
   const auto command = [&](const std::vector<std::string>& arguments, const char* typed) {
-    return UserCopyCommand(ParseCommandLine(arguments), kMachineCopy, typed, machine.registry,
+    return UserCopyCommand(ParseCommandLine(EnglishTexts(), arguments), kMachineCopy, typed, machine.registry,
                            machine.environment, machine.files);
   };
   const std::string user = std::string("\"") + kUserCopy + "\"";

@@ -18,6 +18,7 @@
 #include "settings/startup_entries.h"
 #include "win/scratch_folder.h"
 #include "win/test_key.h"
+#include "support/english_texts.h"
 
 namespace vexmira {
 namespace {
@@ -133,8 +134,8 @@ TEST(Win32StartSysInfo, StartsTheToolFromTheFolderLocation) {
   std::vector<std::string> messages;
   const auto show = [&](const std::string& m) { messages.push_back(m); };
 
-  StartSysInfo(registry, launcher, show);  // no MSINFO32.EXE there yet
-  EXPECT_EQ(messages, std::vector<std::string>{kSysInfoUnavailable});
+  StartSysInfo(EnglishTexts(), registry, launcher, show);  // no MSINFO32.EXE there yet
+  EXPECT_EQ(messages, std::vector<std::string>{"System Information Is Unavailable At This Time"});
 
   // The launch probe stands in for the tool; without arguments it writes
   // launched.txt beside itself and sets this event.
@@ -143,7 +144,7 @@ TEST(Win32StartSysInfo, StartsTheToolFromTheFolderLocation) {
   const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, L"vexmira-launch-probe");
   ASSERT_NE(event, nullptr);
   messages.clear();
-  StartSysInfo(registry, launcher, show);
+  StartSysInfo(EnglishTexts(), registry, launcher, show);
   EXPECT_TRUE(messages.empty());
   ASSERT_EQ(WaitForSingleObject(event, 60000), WAIT_OBJECT_0);  // guard only
   CloseHandle(event);

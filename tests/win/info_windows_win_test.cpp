@@ -12,6 +12,7 @@
 #include "platform/win32/forms_win32.h"
 #include "win/form_windows.h"
 #include "failing_reports.h"
+#include "support/english_texts.h"
 
 namespace vexmira::win32 {
 namespace {
@@ -40,8 +41,8 @@ struct InfoWindowsOnScreen : ::testing::Test {
   fake::FakeLauncher launcher;
   fake::FakeShell shell;
   fake::FakeMessageBoxes boxes;
-  AboutWindow about{backend, {registry, launcher, shell, boxes}};
-  SupportWindow support{backend, shell};
+  AboutWindow about{backend, {registry, launcher, shell, boxes, EnglishTexts()}};
+  SupportWindow support{backend, shell, EnglishTexts()};
 };
 
 TEST_F(InfoWindowsOnScreen, AboutIsAFixedDialogAtItsPlaceOffTheTaskbar) {

@@ -16,6 +16,7 @@
 #include "failing_reports.h"
 #include "no_registry.h"
 #include "text_extent.h"
+#include "support/english_texts.h"
 
 namespace vexmira::win32 {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(OrganisationNotes, TheAboutWindowsLineNamesEveryPolicyWithinItsBox) {
   fake::FakeLauncher launcher;
   fake::FakeShell shell;
   fake::FakeMessageBoxes boxes;
-  AboutWindow about{backend, {registry, launcher, shell, boxes, all}};
+  AboutWindow about{backend, {registry, launcher, shell, boxes, EnglishTexts(), all}};
   about.form().Show();
   const HWND label = ControlWindow(about.form().id(), AboutControl::PoliciesNote);
   ASSERT_NE(label, nullptr);

@@ -62,6 +62,15 @@ TEST_F(TrayWindow, ABalloonNeedsTheWindowsIcon) {
   EXPECT_TRUE(icons.Delete(id()));
 }
 
+TEST_F(TrayWindow, TheTipChangesOnlyOnTheWindowsIcon) {
+  EXPECT_FALSE(icons.ChangeTip(id(), "Vexmira von www.vexmira.com"));
+  ASSERT_TRUE(icons.Add(id(), "Vexmira by www.vexmira.com", kDark16));
+  EXPECT_TRUE(icons.ChangeTip(id(), "Vexmira von www.vexmira.com"));
+  EXPECT_TRUE(icons.ChangeTip(id(), "a tip longer than the field holds " + std::string(300, 'x')));
+  EXPECT_TRUE(icons.Delete(id()));
+  EXPECT_FALSE(icons.ChangeTip(id(), "Vexmira by www.vexmira.com"));
+}
+
 TEST_F(TrayWindow, TaskbarCreatedIsTheRegisteredMessage) {
   const std::uint32_t message = icons.TaskbarCreatedMessage();
   EXPECT_GE(message, 0xC000u);

@@ -30,6 +30,12 @@ class FakeTrayIcons : public TrayIcons {
     ++image_changes;
     return true;
   }
+  bool ChangeTip(WindowId window, const std::string& tip) override {
+    Log("tray tip " + std::to_string(window));
+    if (icons.count(window) == 0) return false;
+    icons[window] = tip;
+    return true;
+  }
   bool Delete(WindowId window) override {
     Log("tray delete " + std::to_string(window));
     images.erase(window);

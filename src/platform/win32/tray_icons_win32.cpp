@@ -82,6 +82,13 @@ bool Win32TrayIcons::ChangeImage(WindowId window, const TrayIconImage& image) {
   return true;
 }
 
+bool Win32TrayIcons::ChangeTip(WindowId window, const std::string& tip) {
+  NOTIFYICONDATAW data = RecordFor(window);
+  data.uFlags = NIF_TIP;
+  CopyInto(data.szTip, tip);
+  return NotifyShell(NIM_MODIFY, data);
+}
+
 // The notification area is part of the taskbar, so the taskbar's DPI is the
 // icon's; without a taskbar, the window's own.
 int Win32TrayIcons::IconDpi(WindowId window) {

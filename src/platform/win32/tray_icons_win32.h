@@ -26,6 +26,7 @@ class Win32TrayIcons : public TrayIcons {
 
   bool Add(WindowId window, const std::string& tip, const TrayIconImage& image) override;
   bool ChangeImage(WindowId window, const TrayIconImage& image) override;
+  bool ChangeTip(WindowId window, const std::string& tip) override;
   bool Delete(WindowId window) override;
   int IconDpi(WindowId window) override;
   bool ShowBalloon(WindowId window, const std::string& title, const std::string& text) override;
