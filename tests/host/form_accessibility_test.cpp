@@ -42,7 +42,7 @@ std::vector<DeclaredForm> AllForms() {
       {"engines window", EnginesWindowSpec(), true},
       {"engines window with a note", EnginesWindowSpec("Set by your organisation"), true},
       {"engine edit window", EngineEditWindowSpec(), true},
-      {"suggestion list", SuggestionListSpec(4695), true},
+      {"suggestion list", SuggestionListSpec(EnglishTexts(), 4695), true},
   };
 }
 
@@ -164,7 +164,7 @@ TEST(FormAccessibility, TabVisitsTheControlsInTheirOrder) {
       {EngineEditWindowSpec(),
        {D::Name, D::Template, D::Keyword, D::Suggestion, D::Ok, D::Cancel},
        true, 2},
-      {SuggestionListSpec(4695), {}, true, 0},
+      {SuggestionListSpec(EnglishTexts(), 4695), {}, true, 0},
   };
   for (const auto& c : cases) {
     const std::vector<int> sequence = TabSequence(c.spec);

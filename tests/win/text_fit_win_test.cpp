@@ -138,7 +138,7 @@ struct FormCase {
 const std::vector<FormCase>& Forms() {
   static const std::vector<FormCase> forms = {
       {"search window", [] { return SearchWindowSpec(EnglishTexts(), {}); },
-       {{SearchControl::PolicyNote, "Greyed choices: Set by your organisation"}},
+       {{SearchControl::PolicyNote, EnglishTexts()[TextId::SearchPolicyNote]}},
        {}},
       {"search window with user engines",
        [] { return SearchWindowSpec(EnglishTexts(), {"Site 1", "Site 2", "Site 3", "Site 4", "Site 5", "Site 6", "Site 7"}); },
