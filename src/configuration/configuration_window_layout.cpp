@@ -5,6 +5,13 @@
 
 namespace vexmira {
 
+namespace {
+// The sentence's text before its hotkey letter, where the letter box lies.
+std::string TextBeforeLetter(const std::string& sentence) {
+  return sentence.substr(0, sentence.find("{1}"));
+}
+}  // namespace
+
 FormSpec ConfigurationWindowSpec(const Texts& texts) {
   using K = ControlKind;
   using C = ConfigurationControl;
@@ -36,11 +43,15 @@ FormSpec ConfigurationWindowSpec(const Texts& texts) {
       {.kind = K::CheckBox, .id = C::LoadWithWindows, .text = texts[TextId::ConfigLoadWithWindows],
        .rect = {240, 5760, 3135, 135}, .tab_index = 3},
       {.kind = K::TextBox, .id = C::SearchLetter, .text = "S", .rect = {2040, 720, 255, 285},
-       .tab_index = 4, .accessible_name = texts[TextId::ConfigSearchLetterName]},
+       .tab_index = 4, .accessible_name = texts[TextId::ConfigSearchLetterName],
+       .over_letter_of = C::SearchHotkeySentence,
+       .text_before_letter = TextBeforeLetter(texts[TextId::ConfigSearchHotkeySentence])},
       {.kind = K::Label, .id = C::SecondHotkeySentence, .text = Fill(texts[TextId::ConfigSecondHotkeySentence], {"S"}),
        .rect = {240, 1200, 3795, 360}, .font = sentence, .tab_index = 5, .auto_size = true},
       {.kind = K::TextBox, .id = C::SecondLetter, .text = "E", .rect = {2040, 1200, 255, 285},
-       .tab_index = 6, .accessible_name = texts[TextId::ConfigSecondLetterName]},
+       .tab_index = 6, .accessible_name = texts[TextId::ConfigSecondLetterName],
+       .over_letter_of = C::SecondHotkeySentence,
+       .text_before_letter = TextBeforeLetter(texts[TextId::ConfigSecondHotkeySentence])},
       {.kind = K::Button, .id = C::Cancel, .text = texts[TextId::ConfigCancel], .rect = {7200, 5640, 1245, 495},
        .tab_index = 7},
       {.kind = K::TextBox, .id = C::BrowserPath, .text = "Text1",
@@ -71,7 +82,9 @@ FormSpec ConfigurationWindowSpec(const Texts& texts) {
        .text = Fill(texts[TextId::ConfigSelectionHotkeySentence], {"F"}),
        .rect = {240, 1680, 5655, 360}, .font = sentence, .tab_index = 18, .auto_size = true},
       {.kind = K::TextBox, .id = C::SelectionLetter, .text = "H", .rect = {2040, 1680, 255, 285},
-       .tab_index = 19, .accessible_name = texts[TextId::ConfigSelectionLetterName]},
+       .tab_index = 19, .accessible_name = texts[TextId::ConfigSelectionLetterName],
+       .over_letter_of = C::SelectionHotkeySentence,
+       .text_before_letter = TextBeforeLetter(texts[TextId::ConfigSelectionHotkeySentence])},
       {.kind = K::CheckBox, .id = C::SelectionAtOnce, .text = texts[TextId::ConfigSelectionAtOnce],
        .rect = {240, 6360, 3735, 255}, .tab_index = 20},
       {.kind = K::CheckBox, .id = C::RememberPhrases, .text = texts[TextId::ConfigRememberPhrases],

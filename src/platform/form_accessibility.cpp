@@ -10,11 +10,21 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// "Search for : " reads as "Search for".
+// The colon that Japanese writes in full width, U+FF1A in UTF-8.
+constexpr std::string_view kFullWidthColon = "\xEF\xBC\x9A";
+
+// How many bytes of a blank or a colon end the name; 0: none.
+std::size_t TrailingMark(const std::string& name) {
+  if (name.ends_with(kFullWidthColon)) return kFullWidthColon.size();
+  return !name.empty() && (IsBlank(name.back()) || name.back() == ':') ? 1 : 0;
+}
+
+// A label's text without its letter marker, its blanks and its closing colon,
+// whichever language writes it.
 std::string LabelName(const ControlSpec& label) {
   std::string name =
       label.literal_text ? label.text : WithoutMnemonic(std::string_view(label.text));
-  while (!name.empty() && (IsBlank(name.back()) || name.back() == ':')) name.pop_back();
+  while (const std::size_t mark = TrailingMark(name)) name.resize(name.size() - mark);
   const auto first = std::find_if_not(name.begin(), name.end(), IsBlank);
   name.erase(name.begin(), first);
   return name;

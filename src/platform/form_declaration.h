@@ -97,6 +97,11 @@ struct ControlSpec {
   // What a screen reader says for a control that takes the focus, where no
   // label names it and its own text would not do (see form_accessibility.h).
   std::string accessible_name;
+  // Text box lying over a letter of a label's sentence, which it stands for:
+  // the label, and its text before that letter. The design's place is kept
+  // while it covers the letter; in another language the box moves to it.
+  ControlId over_letter_of;
+  std::string text_before_letter;
   bool operator==(const ControlSpec&) const = default;
 };
 

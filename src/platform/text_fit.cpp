@@ -34,6 +34,7 @@ std::string WithoutTrailingBlanks(std::string text) {
 
 bool Fitted(const ControlSpec& control, const std::string& text) {
   if (text.empty()) return false;
+  if (control.kind == ControlKind::Label && control.auto_size) return true;
   if (control.kind == ControlKind::CheckBox || control.kind == ControlKind::Button) return true;
   return control.kind == ControlKind::Label && !control.auto_size && !control.literal_text;
 }
@@ -152,6 +153,23 @@ void FitButton(const FormSpec& spec, const std::string& text, std::size_t index,
   if (wrapped.height + edges <= box.height) work.pixels.wrapped[index] = true;
 }
 
+// A box standing for a letter of a sentence goes where the letter is drawn,
+// unless the design's place already covers the letter's middle.
+void PlaceOverLetter(const FormSpec& spec, const std::string& text, std::size_t index,
+                     TextMeasure& measure, FormPixels& pixels) {
+  const ControlSpec& control = spec.controls[index];
+  const int sentence = control.over_letter_of.index;
+  if (sentence < 0 || static_cast<std::size_t>(sentence) >= spec.controls.size()) return;
+  const ControlSpec& label = spec.controls[static_cast<std::size_t>(sentence)];
+  const FontSpec& font = label.font.value_or(spec.font);
+  const int before = measure.Measure(font, control.text_before_letter, 0).width;
+  const int letter = measure.Measure(font, text.empty() ? "S" : text.substr(0, 1), 0).width;
+  PixelRect& box = pixels.rects[index];
+  const int middle = pixels.rects[static_cast<std::size_t>(sentence)].left + before + letter / 2;
+  if (box.left <= middle && middle < box.left + box.width) return;
+  box.left = middle - letter / 2;
+}
+
 }  // namespace
 
 FormPixels FitTexts(const FormSpec& spec, const std::vector<std::string>& texts, int dpi,
@@ -183,7 +201,17 @@ FormPixels FitTexts(const FormSpec& spec, const std::vector<std::string>& texts,
   for (std::size_t i : order) {
     const ControlSpec& control = spec.controls[i];
     const std::string& text = i < texts.size() ? texts[i] : control.text;
+    if (control.kind == ControlKind::TextBox && control.over_letter_of.index >= 0)
+      PlaceOverLetter(spec, text, i, measure, work.pixels);
     if (!Fitted(control, text)) continue;
+    if (control.kind == ControlKind::Label && control.auto_size) {
+      // It takes its text's size; a text longer than the window widens the
+      // window, keeping the label's margin on the right as on the left.
+      const PixelRect& box = work.pixels.rects[i];
+      const int width = measure.Measure(control.font.value_or(spec.font), text, 0).width;
+      work.pixels.client_width = std::max(work.pixels.client_width, 2 * box.left + width);
+      continue;
+    }
     if (control.kind == ControlKind::CheckBox)
       FitCheckBox(spec, text, i, dpi, measure, work);
     else if (control.kind == ControlKind::Button)

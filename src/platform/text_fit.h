@@ -43,9 +43,10 @@ struct FormPixels {
 // check box too long for the room beside it wraps and grows so too. A button
 // too narrow for its caption widens into the room on its right, then on its
 // left, and breaks its caption into lines only where its height holds them.
-// Only whitespace is given up; nothing shrinks. texts: what each control
-// shows now, by index. Labels that size themselves or show text as it is
-// (cut with "...") are left as they are.
+// A label that sizes itself to a text longer than the window widens the
+// window. Only whitespace is given up; nothing shrinks. texts: what each
+// control shows now, by index. Labels that show text as it is (cut with
+// "...") are left as they are.
 FormPixels FitTexts(const FormSpec& spec, const std::vector<std::string>& texts, int dpi,
                     TextMeasure& measure);
 

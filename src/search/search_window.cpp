@@ -32,7 +32,7 @@ SearchWindow::SearchWindow(FormBackend& forms, SearchServices& services,
       on_browser_not_started_(std::move(on_browser_not_started)),
       form_(SearchWindowSpec(services.texts), forms),
       history_(services.settings, services.reports, services.policies.values),
-      suggestions_(forms, form_, SearchControl::Phrase,
+      suggestions_(forms, services.texts, form_, SearchControl::Phrase,
                    SearchWindowSpec(services.texts).controls[static_cast<int>(SearchControl::Phrase)].rect.width,
                    history_, suggestion_services, [this](const std::string& phrase) {
                      form_.SetText(SearchControl::Phrase, phrase);
@@ -124,7 +124,8 @@ void SearchWindow::ShowPolicies() {
   }
   const bool any = kill_locked || std::find(policies.disabled.begin(), policies.disabled.end(),
                                             true) != policies.disabled.end();
-  form_.SetText(SearchControl::PolicyNote, any ? "Greyed choices: Set by your organisation" : "");
+  form_.SetText(SearchControl::PolicyNote,
+                any ? services_.texts[TextId::SearchPolicyNote] : std::string());
 }
 
 // The engine named by "suggestfrom" (or by the organisation), if it still

@@ -25,8 +25,10 @@ FormSpec SearchWindowSpec(const Texts& texts, const std::vector<std::string>& us
   spec.controls = {
       {.kind = K::Label, .id = C::Heading, .text = texts[TextId::SearchHeading],
        .rect = {240, 240, 1815, 495}, .font = heading, .tab_index = 0},
+      // Its contents, searched for and stored as they are: not a caption.
       {.kind = K::TextBox, .id = C::Phrase, .text = "Search phrase",
-       .rect = {2040, 240, 4695, 495}, .tab_index = 1},
+       .rect = {2040, 240, 4695, 495}, .tab_index = 1,
+       .accessible_name = texts[TextId::SearchPhraseName]},
       {.kind = K::Button, .id = C::Go, .text = texts[TextId::SearchGo],
        .rect = {6840, 240, 975, 495}, .font = go, .tab_index = 2},
   };
@@ -58,7 +60,8 @@ FormSpec SearchWindowSpec(const Texts& texts, const std::vector<std::string>& us
       {.kind = K::Label, .id = C::CounterLabel, .text = texts[TextId::SearchCounterLabel],
        .rect = {360, 1800, 2175, 375}, .tab_index = 11},
       {.kind = K::TextBox, .id = C::Counter, .text = "Text1",
-       .rect = {2520, 1800, 375, 285}, .tab_index = 12},
+       .rect = {2520, 1800, 375, 285}, .tab_index = 12,
+       .accessible_name = texts[TextId::SearchCounterName]},
       {.kind = K::Label, .id = C::TimesLabel, .text = texts[TextId::SearchTimesLabel], .rect = {3000, 1800, 975, 375},
        .tab_index = 13},
       {.kind = K::Label, .id = C::DonationLabel, .text = texts[TextId::SearchDonationLabel],

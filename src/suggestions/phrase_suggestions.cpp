@@ -4,14 +4,14 @@
 
 namespace vexmira {
 
-PhraseSuggestions::PhraseSuggestions(FormBackend& forms, const Form& window, ControlId box,
-                                     int box_width, PhraseHistory& history,
+PhraseSuggestions::PhraseSuggestions(FormBackend& forms, const Texts& texts, const Form& window,
+                                     ControlId box, int box_width, PhraseHistory& history,
                                      const SuggestionServices& services, Pick on_pick)
     : window_(window),
       box_(box),
       history_(history),
       on_pick_(std::move(on_pick)),
-      list_(forms, box_width, [this](std::size_t row) {
+      list_(forms, texts, box_width, [this](std::size_t row) {
         const std::string phrase = list_.rows()[row].phrase;
         Close();
         if (on_pick_) on_pick_(phrase);

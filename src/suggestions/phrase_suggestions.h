@@ -10,6 +10,7 @@
 #include "settings/phrase_history.h"
 #include "suggestions/suggestion_list.h"
 #include "suggestions/web_suggestions.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -23,8 +24,9 @@ class PhraseSuggestions {
   // A click on a row: search for its phrase.
   using Pick = std::function<void(const std::string& phrase)>;
 
-  PhraseSuggestions(FormBackend& forms, const Form& window, ControlId box, int box_width,
-                    PhraseHistory& history, const SuggestionServices& services, Pick on_pick);
+  PhraseSuggestions(FormBackend& forms, const Texts& texts, const Form& window, ControlId box,
+                    int box_width, PhraseHistory& history, const SuggestionServices& services,
+                    Pick on_pick);
 
   // The engine whose suggestions join the rows, by the name its rows show;
   // an empty `address_for` turns them off.

@@ -4,8 +4,11 @@
 
 namespace vexmira {
 
-SuggestionList::SuggestionList(FormBackend& forms, int width, RowClick on_row_click)
-    : form_(SuggestionListSpec(width), forms), on_row_click_(std::move(on_row_click)) {
+SuggestionList::SuggestionList(FormBackend& forms, const Texts& texts, int width,
+                               RowClick on_row_click)
+    : texts_(texts),
+      form_(SuggestionListSpec(texts, width), forms),
+      on_row_click_(std::move(on_row_click)) {
   for (std::size_t row = 0; row < kMaxSuggestionRows; ++row) {
     auto clicked = [this, row] {
       if (row < rows_.size() && on_row_click_) on_row_click_(row);
@@ -24,11 +27,14 @@ void SuggestionList::Show(const Form& anchor, ControlId box, std::vector<Suggest
   }
   rows_ = std::move(rows);
   Highlight(-1);
+  // The list outlives a change of language: it speaks the one in use now.
+  form_.SetCaption(texts_[TextId::SuggestionListCaption]);
+  const std::string history_tag = texts_[TextId::SuggestionHistoryTag];
   for (std::size_t row = 0; row < kMaxSuggestionRows; ++row) {
     const bool used = row < rows_.size();
     form_.SetText(PhraseLabel(row), used ? rows_[row].phrase : std::string());
     const bool history = used && rows_[row].source == SuggestionSource::History;
-    form_.SetText(TagLabel(row), history ? kHistoryTag : used ? web_tag : std::string());
+    form_.SetText(TagLabel(row), history ? history_tag : used ? web_tag : std::string());
   }
   form_.ShowUnder(anchor, box, static_cast<int>(rows_.size()) * kSuggestionRowHeight);
 }

@@ -7,6 +7,7 @@
 #include "platform/form_backend.h"
 #include "suggestions/suggestion_list_layout.h"
 #include "suggestions/suggestion_rows.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
@@ -18,7 +19,7 @@ class SuggestionList {
   using RowClick = std::function<void(std::size_t row)>;
 
   // `width`: the box's width in twips, which the rows are laid out for.
-  SuggestionList(FormBackend& forms, int width, RowClick on_row_click);
+  SuggestionList(FormBackend& forms, const Texts& texts, int width, RowClick on_row_click);
 
   // Shows the rows under the box (nothing highlighted), a web row tagged with
   // the name of the engine it came from; no rows closes the list.
@@ -34,13 +35,11 @@ class SuggestionList {
   FormOf<SuggestionControl>& form() { return form_; }
 
  private:
+  const Texts& texts_;
   FormOf<SuggestionControl> form_;
   RowClick on_row_click_;
   std::vector<SuggestionRow> rows_;
   int highlighted_ = -1;
 };
-
-// The tag of a row: where its phrase comes from.
-inline constexpr const char* kHistoryTag = "History";
 
 }  // namespace vexmira

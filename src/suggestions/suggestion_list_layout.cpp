@@ -8,10 +8,10 @@ constexpr int kTagWidth = 900;
 
 }  // namespace
 
-FormSpec SuggestionListSpec(int width) {
+FormSpec SuggestionListSpec(const Texts& texts, int width) {
   FormSpec spec{
       .name = "suggestion list",
-      .caption = "Suggestions",
+      .caption = texts[TextId::SuggestionListCaption],
       .client_width = width,
       .client_height = static_cast<int>(kMaxSuggestionRows) * kSuggestionRowHeight,
       .border = BorderStyle::Popup,

@@ -4,12 +4,13 @@
 
 #include "platform/form_declaration.h"
 #include "suggestions/suggestion_rows.h"
+#include "texts/texts.h"
 
 namespace vexmira {
 
 // The suggestion list: a popup as wide as the box it belongs to, one row per
 // suggestion: the phrase, and at the right a tag that says where it comes from.
-FormSpec SuggestionListSpec(int width);
+FormSpec SuggestionListSpec(const Texts& texts, int width);
 
 inline constexpr int kSuggestionRowHeight = 270;  // twips
 

@@ -44,7 +44,7 @@ std::vector<DeclaredForm> AllForms(const Texts& texts = EnglishTexts()) {
       {"engines window", EnginesWindowSpec(texts), true},
       {"engines window with a note", EnginesWindowSpec(texts, "Set by your organisation"), true},
       {"engine edit window", EngineEditWindowSpec(texts), true},
-      {"suggestion list", SuggestionListSpec(4695), true},
+      {"suggestion list", SuggestionListSpec(texts, 4695), true},
   };
 }
 
@@ -98,7 +98,7 @@ TEST(FormAccessibility, BoxesAndListsAreNamedByTheirLabels) {
 }
 
 TEST(FormAccessibility, NameRules) {
-  enum class R { Before, Box, Named, Literal, Box2, Check, Button, Label, Box3, Box4 };
+  enum class R { Before, Box, Named, Literal, Box2, Check, Button, Label, Box3, Box4, Wide, Box5 };
   FormSpec spec{.name = "test form"};
   spec.controls = {
       {.kind = K::Label, .id = R::Before, .text = "  &Phrase : "},
@@ -111,6 +111,8 @@ TEST(FormAccessibility, NameRules) {
       {.kind = K::Label, .id = R::Label, .text = "Just a label"},
       {.kind = K::ListBox, .id = R::Box3, .accessible_name = "Explicit"},
       {.kind = K::DropDownList, .id = R::Box4},
+      {.kind = K::Label, .id = R::Wide, .text = "\u691C\u7D22\u8A9E\uFF1A "},
+      {.kind = K::TextBox, .id = R::Box5},
   };
   const std::map<R, std::string> expected = {
       {R::Box, "Phrase"},           // the label declared before it, without & and colon
@@ -120,6 +122,7 @@ TEST(FormAccessibility, NameRules) {
       {R::Label, ""},
       {R::Box3, "Explicit"},
       {R::Box4, "Given by the label"},  // label_for wins over the row before
+      {R::Box5, "\u691C\u7D22\u8A9E"},  // Japanese ends its label in a full-width colon
   };
   for (const auto& [row, name] : expected)
     EXPECT_EQ(AccessibleName(spec, static_cast<int>(row)), name) << static_cast<int>(row);
@@ -166,7 +169,7 @@ TEST(FormAccessibility, TabVisitsTheControlsInTheirOrder) {
       {EngineEditWindowSpec(EnglishTexts()),
        {D::Name, D::Template, D::Keyword, D::Suggestion, D::Ok, D::Cancel},
        true, 2},
-      {SuggestionListSpec(4695), {}, true, 0},
+      {SuggestionListSpec(EnglishTexts(), 4695), {}, true, 0},
   };
   for (const auto& c : cases) {
     const std::vector<int> sequence = TabSequence(c.spec);

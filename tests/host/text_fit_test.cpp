@@ -246,3 +246,55 @@ TEST(TextFit, AButtonTooNarrowWidensRightThenLeftThenBreaksItsCaptionWhereItsHei
 
 }  // namespace
 }  // namespace vexmira
+
+namespace vexmira {
+namespace {
+
+TEST(TextFit, ALetterBoxKeepsItsPlaceOverItsLetterAndElseMovesToIt) {
+  using K = ControlKind;
+  struct Case {
+    const char* what;
+    std::string before;  // the sentence's text before its letter
+    int expected_left;
+  };
+  // The sentence starts at 10; a character is 6 pixels, so the letter's middle
+  // lies 3 pixels into it.
+  const std::vector<Case> cases = {
+      {"the design's place covers the letter", "Press Ctrl+Alt+", 100},  // letter at 100..106
+      {"a shorter text before it", "Strg+Alt+", 64},
+      {"a longer one", "[[[Press Ctrl+Alt+", 118},
+      {"a little longer, still covered", "[Press Ctrl+Alt+", 100},
+      {"the letter first", "", 10},
+  };
+  FixedWidthMeasure measure;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FormSpec spec = Form({{.kind = K::Label, .text = c.before + "S to search", .rect = Px(10, 10, 200, 12),
+                           .auto_size = true},
+                          {.kind = K::TextBox, .text = "S", .rect = Px(100, 10, 17, 12),
+                           .over_letter_of = ControlId{}, .text_before_letter = c.before}});
+    spec.controls[1].over_letter_of.index = 0;
+    const FormPixels fitted = FitTexts(spec, TextsOf(spec), 96, measure);
+    EXPECT_EQ(fitted.rects[1].left, c.expected_left);
+    EXPECT_EQ(fitted.rects[1].width, 17);
+  }
+}
+
+}  // namespace
+}  // namespace vexmira
+
+namespace vexmira {
+namespace {
+
+TEST(TextFit, ALabelSizedToATextLongerThanTheWindowWidensTheWindow) {
+  const std::string long_text(60, 'a');  // 360 pixels in a window of 300
+  const FormSpec spec = Form({{.kind = ControlKind::Label, .text = long_text,
+                               .rect = Px(10, 10, 20, 12), .auto_size = true}});
+  FixedWidthMeasure measure;
+  const FormPixels fitted = FitTexts(spec, TextsOf(spec), 96, measure);
+  EXPECT_EQ(fitted.client_width, 10 + 360 + 10);
+  EXPECT_EQ(fitted.rects[0], (PixelRect{10, 10, 20, 12}));  // the backend sizes it
+}
+
+}  // namespace
+}  // namespace vexmira

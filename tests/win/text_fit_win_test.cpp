@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -136,8 +137,8 @@ RECT Painted(const Shown& shown) {
 struct FormCase {
   const char* name;
   std::function<FormSpec(const Texts&)> spec;
-  // Texts the window sets before it shows, where the design has none.
-  std::vector<std::pair<ControlId, std::string>> texts;
+  // Texts the window sets before it shows, where the design has none, in the language.
+  std::function<std::vector<std::pair<ControlId, std::string>>(const Texts&)> texts;
   // Pairs of controls that the design lets touch.
   std::vector<std::pair<ControlId, ControlId>> touching;
 };
@@ -145,7 +146,10 @@ struct FormCase {
 const std::vector<FormCase>& Forms() {
   static const std::vector<FormCase> forms = {
       {"search window", [](const Texts& texts) { return SearchWindowSpec(texts, {}); },
-       {{SearchControl::PolicyNote, "Greyed choices: Set by your organisation"}},
+       [](const Texts& texts) {
+         return std::vector<std::pair<ControlId, std::string>>{
+             {SearchControl::PolicyNote, texts[TextId::SearchPolicyNote]}};
+       },
        {}},
       {"search window with user engines",
        [](const Texts& texts) {
@@ -154,16 +158,22 @@ const std::vector<FormCase>& Forms() {
        {},
        {}},
       {"configuration window", [](const Texts& texts) { return ConfigurationWindowSpec(texts); },
-       {{ConfigurationControl::PolicyNote, "Greyed settings: Set by your organisation"},
-        {ConfigurationControl::WindowOptionsReason, "Set by your organisation"}},
+       [](const Texts& texts) {
+         return std::vector<std::pair<ControlId, std::string>>{
+             {ConfigurationControl::PolicyNote, texts[TextId::ConfigPolicyNote]},
+             {ConfigurationControl::WindowOptionsReason, texts[TextId::ConfigSetByOrganisation]}};
+       },
        // Each letter box lies over the S of its sentence, which it replaces.
        {{ConfigurationControl::SearchLetter, ConfigurationControl::SearchHotkeySentence},
         {ConfigurationControl::SecondLetter, ConfigurationControl::SecondHotkeySentence},
         {ConfigurationControl::SelectionLetter, ConfigurationControl::SelectionHotkeySentence}}},
       {"about window",
-       [](const Texts& texts) { return AboutWindowSpec(texts, "Set by your organisation: the browser"); },
-       {{AboutControl::Title, "Vexmira"},
-        {AboutControl::Version, "Version 1.0.0"}},
+       [](const Texts& texts) { return AboutWindowSpec(texts, Fill(texts[TextId::PolicyAboutNote], {"Browser"})); },
+       [](const Texts& texts) {
+         return std::vector<std::pair<ControlId, std::string>>{
+             {AboutControl::Title, "Vexmira"},
+             {AboutControl::Version, Fill(texts[TextId::AboutVersion], {"1.0.0"})}};
+       },
        {}},
       {"support window", [](const Texts& texts) { return SupportWindowSpec(texts); }, {}, {}},
       {"engines window",
@@ -248,12 +258,55 @@ TEST(TextFit, EveryTextFitsItsControlAndNoTextRunsIntoAnotherControlAtEveryScale
     for (const FormCase& form_case : Forms()) {
       SCOPED_TRACE(form_case.name);
       FormSpec spec = form_case.spec(texts);
-      for (const auto& [control, text] : form_case.texts) spec.controls[control.index].text = text;
+      if (form_case.texts)
+        for (const auto& [control, text] : form_case.texts(texts)) spec.controls[control.index].text = text;
       Form form(spec, backend);
       form.Show();
       for (int dpi : language.dpis) {
         SCOPED_TRACE(dpi);
         ExpectFitting(form_case, form, dpi);
+      }
+    }
+  }
+}
+
+// Each letter box of the configuration window hides its sentence's letter and
+// shows its own: in another language the letter falls elsewhere, and the box
+// must follow it; in English it keeps the place the design gave it.
+TEST(TextFit, EachLetterBoxLiesOverItsSentencesLetterInEveryLanguage) {
+  using C = ConfigurationControl;
+  const std::vector<std::tuple<ControlId, ControlId, TextId>> letters = {
+      {C::SearchLetter, C::SearchHotkeySentence, TextId::ConfigSearchHotkeySentence},
+      {C::SecondLetter, C::SecondHotkeySentence, TextId::ConfigSecondHotkeySentence},
+      {C::SelectionLetter, C::SelectionHotkeySentence, TextId::ConfigSelectionHotkeySentence}};
+  FailingReports reports;
+  Win32FormBackend backend{reports};
+  const TableTextSource source;
+  for (const Language& language : Languages()) {
+    SCOPED_TRACE(std::string(language.tag));
+    Texts texts(source, reports);
+    texts.Use(language);
+    Form form(ConfigurationWindowSpec(texts), backend);
+    form.Show();
+    for (int dpi : {96, 144}) {
+      SCOPED_TRACE(dpi);
+      const std::vector<Shown> shown = ShownAt(form, dpi);
+      auto find = [&](ControlId id) {
+        return *std::find_if(shown.begin(), shown.end(),
+                             [&](const Shown& s) { return s.index == id.index; });
+      };
+      for (const auto& [box_id, sentence_id, pattern] : letters) {
+        const Shown box = find(box_id);
+        const Shown sentence = find(sentence_id);
+        const std::wstring pattern_text = Wide(texts[pattern]);
+        const std::wstring before = pattern_text.substr(0, pattern_text.find(L"{1}"));
+        const int letter_start = sentence.rect.left +
+                                 (before.empty() ? 0 : Measure(sentence.window, before, DT_SINGLELINE, 0).cx);
+        const int letter_width = Measure(sentence.window, L"S", DT_SINGLELINE, 0).cx;
+        const int middle = letter_start + letter_width / 2;
+        EXPECT_LE(box.rect.left, middle) << Narrow(sentence.text);
+        EXPECT_GT(box.rect.right, middle) << Narrow(sentence.text);
+        if (language.tag == "en") EXPECT_EQ(box.rect.left, MulDiv(2040, dpi, 1440));
       }
     }
   }
