@@ -12,6 +12,7 @@ packages=(
   python3-xlib  # the e2e harness waits for Wine to answer a ping
   nlohmann-json3-dev  # the fuzz tree checks our JSON reader against it (header-only)
   libxml2-utils  # xmllint, for the policy templates
+  fonts-motoya-l-cedar  # Japanese glyphs in the e2e prefixes (the smallest Japanese font, 2 MB)
 )
 
 missing=()

@@ -43,9 +43,10 @@ class E2ETestCase(unittest.TestCase):
         cls.addClassCleanup(cls.prefix.close)
         cls._key_sink = None
 
-    def start(self, exe, *args, env=None):
-        """Starts a Windows program in the class's prefix; it is ended after the test."""
-        program = self.prefix.start(exe, *args, env=env)
+    def start(self, exe, *args, env=None, windows_language=None):
+        """Starts a Windows program in the class's prefix; it is ended after the test.
+        windows_language ("ja-JP"): the Windows language it runs under."""
+        program = self.prefix.start(exe, *args, env=env, windows_language=windows_language)
         self.addCleanup(program.end)
         return program
 

@@ -1,13 +1,16 @@
 """The e2e harness proves itself: if one link of the chain (prefix, wineserver, hotkeys
 through Wine's X windows, window lookup, screenshots, clipboard) breaks, these fail
 instead of every test of the program failing in confusing ways."""
+import json
 import tempfile
 import unittest
 from pathlib import Path
 
-from harness import (BASELINE_EXE, E2ETestCase, RecorderLog, clipboard_text, find_windows, focus,
+from harness import (BASELINE_EXE, TOOLS, E2ETestCase, RecorderLog, clipboard_text, find_windows, focus,
                      geometry, png_size, screenshot, send_keys, type_text,
-                     wait_for_window, wait_until, wait_until_hidden)
+                     wait_for_window, wait_until, wait_until_hidden, windows_path)
+
+LANGUAGE_PROBE_EXE = TOOLS / "language_probe.exe"
 
 
 class HarnessChainTest(E2ETestCase):
@@ -39,6 +42,34 @@ class HarnessChainTest(E2ETestCase):
     def _baseline_window(baseline):
         found = find_windows("Baseline window", visible_only=True, pid=baseline.pid)
         return found[0] if found else None
+
+
+class WindowsLanguageTest(E2ETestCase):
+    """A program started with a Windows language runs under it, and the prefix
+    draws Japanese in the forms' faces with real glyphs, not empty boxes."""
+
+    def probe(self, windows_language):
+        out = self.prefix.logs / f"language-{windows_language}.json"
+        out.unlink(missing_ok=True)
+        program = self.start(LANGUAGE_PROBE_EXE, windows_path(out),
+                             windows_language=windows_language)
+        self.assertEqual(program.wait_exit(), 0)
+        return json.loads(out.read_text(encoding="utf-8"))
+
+    def test_the_program_runs_under_the_windows_language_it_was_started_with(self):
+        for language in ("de-DE", "ja-JP"):
+            with self.subTest(language):
+                self.assertEqual(self.probe(language)["ui_languages"][0], language)
+
+    def test_japanese_shows_real_glyphs_in_the_forms_faces(self):
+        # Under a Japanese Windows every face has them; elsewhere only the face
+        # the forms take for Japanese does, the declared bitmap face shows boxes
+        # (as on Windows), which also shows the probe tells boxes from glyphs.
+        cases = [("ja-JP", {"MS Sans Serif": True, "Yu Gothic UI": True}),
+                 ("en-US", {"MS Sans Serif": False, "Yu Gothic UI": True})]
+        for language, expected in cases:
+            with self.subTest(language):
+                self.assertEqual(self.probe(language)["japanese_glyphs"], expected)
 
 
 class RecorderLogTest(unittest.TestCase):

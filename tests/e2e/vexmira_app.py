@@ -30,10 +30,11 @@ class VexmiraTestCase(E2ETestCase):
         return wait_until(lambda: self.setting(section, key) == expected,
                           f"{section}/{key} = {expected!r}")
 
-    def start_vexmira(self):
-        """Starts the program with a fresh recorder log; answers (program, log)."""
+    def start_vexmira(self, windows_language=None):
+        """Starts the program with a fresh recorder log, under the Windows language
+        given ("ja-JP"; None: the session's); answers (program, log)."""
         log, env = self.recorder_log()
-        return self.start(VEXMIRA_EXE, env=env), log
+        return self.start(VEXMIRA_EXE, env=env, windows_language=windows_language), log
 
     def open_search_window(self, program):
         """Presses the search hotkey until the search window shows and has the keyboard;

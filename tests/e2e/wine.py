@@ -24,12 +24,31 @@ _SHARED_SUFFIXES = {".dll", ".exe", ".sys", ".drv", ".nls", ".ocx", ".acm", ".cp
 
 _DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 
+# The Japanese font scripts/ensure-deps.sh installs (fonts-motoya-l-cedar), under
+# the Japanese faces Windows has: Wine then draws Japanese text in the forms'
+# Japanese face, and links it to Tahoma and Microsoft Sans Serif as Windows
+# does, whatever the code page. Under a Japanese code page Wine picks a font with
+# Japanese glyphs for any face by itself.
+_JAPANESE_FAMILY = "MotoyaLCedar"
+_FONT_REPLACEMENTS = {face: _JAPANESE_FAMILY for face in ("MS UI Gothic", "Yu Gothic UI")}
+# Said in the template's marker: a template made with other settings is made again.
+_TEMPLATE_RECIPE = f"fonts {sorted(_FONT_REPLACEMENTS.items())}"
+
 
 def wine_environment(prefix):
     env = dict(os.environ)
     env.update(WINEPREFIX=str(prefix), WINEARCH="win64", WINEDEBUG="-all",
                WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
     return env
+
+
+def language_environment(windows_language):
+    """The environment that makes Wine's programs run under a Windows language:
+    Wine takes it from LC_ALL, whether or not the host has that locale."""
+    if windows_language is None:
+        return {}
+    language, _, region = windows_language.partition("-")
+    return {"LC_ALL": f"{language}_{region}.UTF-8" if region else f"{language}.UTF-8"}
 
 
 def windows_path(path):
@@ -58,7 +77,7 @@ def _wine_version():
 def _ensure_template():
     """Creates the template prefix when it is missing or was made by another Wine."""
     marker = TEMPLATE / "e2e-template-of"
-    version = _wine_version()
+    version = f"{_wine_version()}\n{_TEMPLATE_RECIPE}"
     if marker.is_file() and marker.read_text() == version:
         return
     shutil.rmtree(TEMPLATE, ignore_errors=True)
@@ -66,6 +85,8 @@ def _ensure_template():
     env = wine_environment(TEMPLATE)
     subprocess.run(["wineboot", "-i"], env=env, check=True, stdin=subprocess.DEVNULL,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    WinePrefix(TEMPLATE).reg_import(r"HKCU\Software\Wine\Fonts\Replacements", {
+        face: reg_file.RegValue("REG_SZ", family) for face, family in _FONT_REPLACEMENTS.items()})
     # Stopping the server writes the registry files out; a copy needs them complete.
     subprocess.run(["wineserver", "-k"], env=env, check=False)
     subprocess.run(["wineserver", "-w"], env=env, check=False)
@@ -163,13 +184,16 @@ class WinePrefix:
 
     # Programs
 
-    def start(self, exe, *args, env=None):
-        """Starts `wine exe args...` in the background; output goes to logs/<exe>.log."""
+    def start(self, exe, *args, env=None, windows_language=None):
+        """Starts `wine exe args...` in the background; output goes to logs/<exe>.log.
+        windows_language ("de-DE", "ja-JP"): the Windows locale and UI language the
+        program runs under; None: the session's."""
         name = Path(exe).name
         log = open(self.logs / f"{Path(exe).stem}.log", "ab")
         with log:
             popen = subprocess.Popen(["wine", str(exe), *map(str, args)],
-                                     env={**self.env, **(env or {})},
+                                     env={**self.env, **language_environment(windows_language),
+                                          **(env or {})},
                                      stdin=subprocess.DEVNULL, stdout=log, stderr=log)
         program = Program(popen, name)
         self._programs.append(program)

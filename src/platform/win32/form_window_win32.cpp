@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/form_accessibility.h"
+#include "platform/form_face.h"
 #include "platform/mnemonic.h"
 #include "platform/win32/dark_drawing.h"
 #include "platform/win32/form_controls.h"
@@ -159,7 +160,7 @@ Win32FormWindow::Fonts Win32FormWindow::MakeFonts() const {
     log.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     log.lfUnderline = font.underline ? TRUE : FALSE;
     log.lfCharSet = DEFAULT_CHARSET;
-    const std::wstring face = Wide(font.face);
+    const std::wstring face = Wide(std::string(FaceShown(font.face, backend_.face_override())));
     wcsncpy(log.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     fonts.emplace_back(font, UniqueFont(CreateFontIndirectW(&log)));
   };

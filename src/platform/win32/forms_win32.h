@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,11 @@ class Win32FormBackend : public FormBackend {
   // A solid brush of that colour, kept until the look changes.
   HBRUSH Brush(Rgb colour);
   DarkModeCalls& dark_mode() { return dark_mode_; }
+  // The face fonts declared with the forms' default face are made with from
+  // now on (see FormFaceFor); "" keeps the declared face. Windows already made
+  // take it when they next make their fonts.
+  void SetFaceOverride(std::string face) { face_override_ = std::move(face); }
+  const std::string& face_override() const { return face_override_; }
   // A window lives from its creation to its destruction in this list, so a
   // new look reaches every window there is.
   void Add(Win32FormWindow* window) { live_.push_back(window); }
@@ -70,6 +76,7 @@ class Win32FormBackend : public FormBackend {
   std::vector<std::pair<Rgb, UniqueBrush>> brushes_;
   DarkModeCalls dark_mode_;
   std::vector<Win32FormWindow*> live_;
+  std::string face_override_;
 };
 
 // True for a top-level window made by this backend.
