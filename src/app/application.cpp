@@ -3,6 +3,7 @@
 #include "app/browser_warning.h"
 #include "app/hotkey_names.h"
 #include "info/web_links.h"
+#include "platform/form_face.h"
 #include "platform/look.h"
 #include "search/engine_store.h"
 #include "settings/number_text.h"
@@ -93,8 +94,10 @@ void Application::ApplyLook() {
 }
 
 void Application::ApplyLanguage() {
-  texts_.Use(ChooseLanguage(settings_.Read(settings::kDefault, settings::kLanguage),
-                            user_languages_.Preferred()));
+  const Language& language = ChooseLanguage(settings_.Read(settings::kDefault, settings::kLanguage),
+                                            user_languages_.Preferred());
+  texts_.Use(language);
+  forms_.SetFace(std::string(FormFaceFor(language.tag)));
 }
 
 void Application::LanguageChanged() {

@@ -86,6 +86,9 @@ class FormBackend {
   virtual void SetLook(Look look) = 0;
   // Whether the system's high-contrast setting is on.
   virtual bool HighContrast() const = 0;
+  // The face that windows made from now on draw in place of the forms' default
+  // face ("" keeps it): a language may need glyphs the default lacks.
+  virtual void SetFace(std::string face) = 0;
 };
 
 }  // namespace vexmira

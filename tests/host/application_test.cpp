@@ -696,3 +696,32 @@ TEST_F(FirstStartTest, OkAppliesTheChosenAppearanceAtOnce) {
 
 }  // namespace
 }  // namespace vexmira
+
+namespace vexmira {
+namespace {
+
+// Japanese needs a face with its glyphs; OK in the configuration window with
+// another language makes the tray and the windows made afterwards speak it.
+TEST_F(ApplicationTest, TheLanguageChosenWithOkReachesTheTrayTheFaceAndTheSearchWindow) {
+  app.settings().Save("default", "configured", "true");
+  app.settings().Save("default", "language", "ja");
+  app.Start();
+  EXPECT_EQ(forms.face, "Yu Gothic UI");
+
+  app.configuration().form().Show();
+  fake::FakeFormWindow& configuration = *forms.Find(app.configuration().form().id());
+  const std::vector<std::string> entries = configuration.Shown(ConfigurationControl::Language).entries;
+  const auto german = std::find(entries.begin(), entries.end(), "Deutsch");
+  ASSERT_NE(german, entries.end());
+  configuration.Select(ConfigurationControl::Language, static_cast<int>(german - entries.begin()));
+  configuration.Click(ConfigurationControl::Ok);
+
+  EXPECT_EQ(app.settings().Read("default", "language"), "de");
+  EXPECT_EQ(forms.face, "");
+  EXPECT_EQ(tray_icons.icons.at(app.window().id()), "Vexmira von www.vexmira.com");
+  app.search().form().Show();
+  EXPECT_EQ(forms.Find(app.search().form().id())->caption(), "Vexmira-Suchformular");
+}
+
+}  // namespace
+}  // namespace vexmira

@@ -43,7 +43,7 @@ TEST(FormFaceWinTest, ControlsTakeTheOverridingFaceInPlaceOfTheDeclaredOne) {
   for (const auto& c : cases) {
     fake::FakeReports reports;
     Win32FormBackend backend{reports};
-    backend.SetFaceOverride(c.override_face);
+    backend.SetFace(c.override_face);
     FormOf<Control> form{FaceForm(), backend};
     form.Show();
     test::DispatchPendingMessages();

@@ -104,7 +104,9 @@ class FakeFormBackend : public FormBackend {
     ++look_changes_;
   }
   bool HighContrast() const override { return high_contrast; }
+  void SetFace(std::string face) override { this->face = std::move(face); }
   Look look() const { return look_; }
+  std::string face;  // as last set
   // How often the windows were repainted for another look.
   int look_changes() const { return look_changes_; }
   bool high_contrast = false;

@@ -58,7 +58,7 @@ class Win32FormBackend : public FormBackend {
   // The face fonts declared with the forms' default face are made with from
   // now on (see FormFaceFor); "" keeps the declared face. Windows already made
   // take it when they next make their fonts.
-  void SetFaceOverride(std::string face) { face_override_ = std::move(face); }
+  void SetFace(std::string face) override { face_override_ = std::move(face); }
   const std::string& face_override() const { return face_override_; }
   // A window lives from its creation to its destruction in this list, so a
   // new look reaches every window there is.
