@@ -1,7 +1,7 @@
 #include "app/application.h"
 
 #include "app/browser_warning.h"
-#include "app/hotkey_names.h"
+#include "texts/hotkey_names.h"
 #include "info/web_links.h"
 #include "platform/form_face.h"
 #include "platform/look.h"
@@ -107,12 +107,7 @@ void Application::LanguageChanged() {
   tray_.LanguageChanged();
 }
 
-std::vector<std::string> Application::UnregisteredHotkeys() {
-  std::vector<std::string> names;
-  for (const std::string& name : hotkeys_.unregistered())
-    names.push_back(ShownHotkeyName(texts_, name));
-  return names;
-}
+std::vector<std::string> Application::UnregisteredHotkeys() { return hotkeys_.unregistered(); }
 
 void Application::ReadPolicies() {
   const Policies before = policies_.values;

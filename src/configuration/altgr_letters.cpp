@@ -11,8 +11,7 @@ char HotkeyLetterOf(const std::string& text) {
 
 std::string AltGrWarning(const Texts& texts, KeyboardLayout& layout,
                          const std::vector<std::string>& letters) {
-  const std::string separator = texts[TextId::ConfigListSeparator];
-  std::string used;
+  std::vector<std::string> used;
   std::string seen;
   for (const std::string& text : letters) {
     const char letter = HotkeyLetterOf(text);
@@ -20,11 +19,11 @@ std::string AltGrWarning(const Texts& texts, KeyboardLayout& layout,
     seen += letter;
     const std::string typed = layout.AltGrCharacter(letter);
     if (typed.empty()) continue;
-    const std::string hotkey = Fill(texts[TextId::ConfigHotkeyCtrlAlt], {std::string(1, letter)});
-    used += (used.empty() ? "" : separator) + Fill(texts[TextId::ConfigAltGrHotkey], {hotkey, typed});
+    const std::string hotkey = Fill(texts[TextId::HotkeyCtrlAlt], {std::string(1, letter)});
+    used.push_back(Fill(texts[TextId::ConfigAltGrHotkey], {hotkey, typed}));
   }
   if (used.empty()) return {};
-  return Fill(texts[TextId::ConfigAltGrWarning], {used});
+  return Fill(texts[TextId::ConfigAltGrWarning], {Joined(texts, used)});
 }
 
 }  // namespace vexmira

@@ -15,6 +15,7 @@
 #include "settings/number_text.h"
 #include "settings/phrase_history.h"
 #include "settings/settings_keys.h"
+#include "texts/hotkey_names.h"
 #include "settings/startup_entries.h"
 #include "texts/language_choice.h"
 
@@ -24,8 +25,6 @@ namespace {
 using C = ConfigurationControl;
 using T = TextId;
 
-constexpr char kCtrlAltPrefix[] = "Ctrl+Alt+";
-constexpr char kAltPrefix[] = "Alt+";
 
 // Keywords are ASCII letters and digits, compared without case.
 bool SameKeyword(const std::string& a, const std::string& b) {
@@ -289,16 +288,15 @@ void ConfigurationWindow::OkClick() {
     host_.LanguageChanged();
   if (!writer.failed().empty()) {
     // The window stays open and the hotkeys stay as they are, so the user can try again.
-    Message(Fill(services_.texts[T::ConfigNotSaved], {JoinedList(writer.failed())}));
+    Message(Fill(services_.texts[T::ConfigNotSaved], {Joined(services_.texts, writer.failed())}));
     return;
   }
   host_.ReregisterHotkeys();
   std::vector<std::string> taken = host_.UnregisteredHotkeys();
-  for (std::string& name : taken) name = HotkeyName(name);
   if (taken.empty())
     Message(services_.texts[T::ConfigSaved]);
   else
-    Message(Fill(services_.texts[T::ConfigSavedButTaken], {JoinedList(taken)}));
+    Message(Fill(services_.texts[T::ConfigSavedButTaken], {ShownHotkeyNames(services_.texts, taken)}));
   form_.Hide();
 }
 
@@ -413,21 +411,6 @@ void ConfigurationWindow::ShowLanguages(const std::string& stored) {
   form_.SetSelected(C::Language, chosen);
 }
 
-std::string ConfigurationWindow::HotkeyName(const std::string& registered) const {
-  const std::string_view name(registered);
-  if (name.starts_with(kCtrlAltPrefix))
-    return Fill(services_.texts[T::ConfigHotkeyCtrlAlt], {name.substr(sizeof kCtrlAltPrefix - 1)});
-  if (name.starts_with(kAltPrefix))
-    return Fill(services_.texts[T::ConfigHotkeyAlt], {name.substr(sizeof kAltPrefix - 1)});
-  return registered;
-}
-
-std::string ConfigurationWindow::JoinedList(const std::vector<std::string>& items) const {
-  const std::string separator = services_.texts[T::ConfigListSeparator];
-  std::string joined;
-  for (const std::string& item : items) joined += (joined.empty() ? "" : separator) + item;
-  return joined;
-}
 
 void ConfigurationWindow::CancelClick() {
   host_.ReregisterHotkeys();

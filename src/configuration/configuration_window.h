@@ -97,8 +97,6 @@ class ConfigurationWindow {
   void SaveLanguage(ChoiceWriter& writer);
   void ShowLanguages(const std::string& stored);
   // The hotkey ("Ctrl+Alt+S" as registered) in the words of the window's language.
-  std::string HotkeyName(const std::string& registered) const;
-  std::string JoinedList(const std::vector<std::string>& items) const;
   // What the policies set in this window.
   struct Locks {
     bool browser = false;

@@ -20,11 +20,9 @@ AboutWindow::AboutWindow(FormBackend& forms, AboutServices services)
 }
 
 std::string AboutWindow::PoliciesNote() const {
-  const Texts& texts = services_.texts;
-  std::string names;
-  for (const std::string& name : services_.policies.SetNames())
-    names += (names.empty() ? "" : texts[TextId::PolicyNamesSeparator]) + name;
-  return names.empty() ? std::string() : Fill(texts[TextId::PolicyAboutNote], {names});
+  const std::vector<std::string> names = services_.policies.SetNames();
+  return names.empty() ? std::string()
+                       : Fill(services_.texts[TextId::PolicyAboutNote], {Joined(services_.texts, names)});
 }
 
 void AboutWindow::PoliciesChanged() {

@@ -20,6 +20,13 @@ std::string Texts::operator[](TextId id) const {
   return std::string(TextIdName(id));
 }
 
+std::string Joined(const Texts& texts, const std::vector<std::string>& items) {
+  const std::string separator = texts[TextId::ListSeparator];
+  std::string joined;
+  for (const std::string& item : items) joined += (joined.empty() ? "" : separator) + item;
+  return joined;
+}
+
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
   const std::vector<std::string_view> list(values);
   std::string out;

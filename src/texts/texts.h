@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/report.h"
 #include "texts/language.h"
@@ -40,6 +41,9 @@ class Texts {
   const Language* language_;
   mutable std::set<TextId> reported_;
 };
+
+// Items of a list within a sentence, joined by the language's separator.
+std::string Joined(const Texts& texts, const std::vector<std::string>& items);
 
 // The pattern with {1}, {2}... replaced by the values in order; a placeholder
 // without a value stays as it is.

@@ -65,21 +65,21 @@ class E2ETestCase(unittest.TestCase):
             cls._key_sink = wait_for_window(KEY_SINK_TITLE, pid=program.pid)
         return cls._key_sink
 
-    def check_look(self, name, window, touching=(), dark=False):
+    def check_look(self, name, window, touching=(), dark=False, face="MS Sans Serif"):
         """Saves build/screenshots/<name>.png of the window once it is painted and fails
         when a control that shows text or a picture is one colour in it, or a text runs
         into another control (see look.py). `touching`: pairs of texts the design lets
         overlap. Texts are measured in the forms' font. `dark`: the window is in a dark
         look, so every text must be light too. Of a window taller than the screen, the
         part on the screen is saved and judged, and the controls below it are named in
-        the test's output."""
+        the test's output. `face`: the face the window's texts are drawn in."""
         image = capture_painted(window)
         SCREENSHOTS.mkdir(parents=True, exist_ok=True)
         path = SCREENSHOTS / f"{name}.png"
         save_png(image, path)
         out = self.prefix.logs / f"{name}-controls.jsonl"
         self.prefix.run(CONTROLS_PROBE_EXE, window_name(window), windows_path(out),
-                        "MS Sans Serif", "8.25", self.prefix.dpi())
+                        face, "8.25", self.prefix.dpi())
         controls = [json.loads(line) for line in out.read_text(encoding="utf-8").splitlines()]
         unseen = look.off_screen(image, controls, geometry(window).height)
         if unseen:  # said, so that what is not checked is not mistaken for checked

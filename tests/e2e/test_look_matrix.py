@@ -81,18 +81,22 @@ class LookMatrix(VexmiraTestCase):
         return seen
 
     def from_tray_menu(self, *keys_and_caption):
-        """Chooses an entry of the icon's menu with real key presses (Wine's menus take
-        none sent as events) and answers the window it opens."""
-        *keys, caption = keys_and_caption
-        click(self.tray, 10, geometry(self.tray).height // 2, button=3)
-        give_keyboard_to_pointer()
-        send_keys_to_focus(*keys, "Return")
-        return wait_for_window(caption, pid=self.program.pid)
+        return from_tray_menu(self.tray, self.program, *keys_and_caption)
 
     def by_mnemonic(self, window, combo, caption):
         bring_in(window)
         send_keys(window, combo)
         return wait_for_window(caption, pid=self.program.pid)
+
+
+def from_tray_menu(tray, program, *keys_and_caption):
+    """Chooses an entry of the icon's menu with real key presses (Wine's menus take
+    none sent as events) and answers the window it opens."""
+    *keys, caption = keys_and_caption
+    click(tray, 10, geometry(tray).height // 2, button=3)
+    give_keyboard_to_pointer()
+    send_keys_to_focus(*keys, "Return")
+    return wait_for_window(caption, pid=program.pid)
 
 
 def bring_in(window):

@@ -18,8 +18,10 @@ from release_files import DIST, artefact, version, version_field
 
 ROOT = DIST.parent
 PACKAGE_ID = "Vexmira.Vexmira"
-MAX_SETUP = 400 * 1024
-MAX_ZIP = 300 * 1024
+# The program speaks eight languages, whose string tables take about 180 KiB of it
+# (60 KiB compressed).
+MAX_SETUP = 480 * 1024
+MAX_ZIP = 400 * 1024
 # The administrative templates, as an administrator copies them into PolicyDefinitions.
 # One ADML a language, each in the folder of its language tag.
 POLICY_LANGUAGES = ["de-DE", "en-US", "es-ES", "fr-FR", "it-IT", "ja-JP", "pl-PL", "pt-BR"]

@@ -7,7 +7,7 @@
 
 #include "app/browser_warning.h"
 #include "app/command_line.h"
-#include "app/hotkey_names.h"
+#include "texts/hotkey_names.h"
 #include "app/instance_start.h"
 #include "app/tray.h"
 #include "info/about_window.h"

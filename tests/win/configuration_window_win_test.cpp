@@ -128,7 +128,8 @@ TEST_F(ConfigurationWindowOnScreen, TabVisitsTheControlsInTheirOrder) {
                          ConfigurationControl::PrivateWindow, ConfigurationControl::NewWindow,
                          ConfigurationControl::Engines, ConfigurationControl::SelectionLetter,
                          ConfigurationControl::SelectionAtOnce, ConfigurationControl::RememberPhrases,
-                         ConfigurationControl::SuggestionSource, ConfigurationControl::Appearance};
+                         ConfigurationControl::SuggestionSource, ConfigurationControl::Appearance,
+                         ConfigurationControl::Language};
   HWND current = Child(order[0]);
   for (std::size_t i = 1; i < std::size(order); ++i) {
     current = GetNextDlgTabItem(Handle(), current, FALSE);

@@ -1,4 +1,4 @@
-#include "app/hotkey_names.h"
+#include "texts/hotkey_names.h"
 
 namespace vexmira {
 namespace {
@@ -14,18 +14,15 @@ bool StartsWith(std::string_view text, std::string_view start) {
 
 std::string ShownHotkeyName(const Texts& texts, std::string_view name) {
   if (StartsWith(name, kCtrlAlt))
-    return Fill(texts[TextId::ProgramKeysCtrlAlt], {name.substr(kCtrlAlt.size())});
-  if (StartsWith(name, kAlt)) return Fill(texts[TextId::ProgramKeysAlt], {name.substr(kAlt.size())});
+    return Fill(texts[TextId::HotkeyCtrlAlt], {name.substr(kCtrlAlt.size())});
+  if (StartsWith(name, kAlt)) return Fill(texts[TextId::HotkeyAlt], {name.substr(kAlt.size())});
   return std::string(name);
 }
 
 std::string ShownHotkeyNames(const Texts& texts, const std::vector<std::string>& names) {
-  std::string joined;
-  for (const std::string& name : names) {
-    if (!joined.empty()) joined += texts[TextId::ProgramNamesSeparator];
-    joined += ShownHotkeyName(texts, name);
-  }
-  return joined;
+  std::vector<std::string> shown;
+  for (const std::string& name : names) shown.push_back(ShownHotkeyName(texts, name));
+  return Joined(texts, shown);
 }
 
 }  // namespace vexmira
