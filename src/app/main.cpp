@@ -42,6 +42,8 @@
 #include "platform/win32/wide.h"
 #include "platform/win32/window_activation_win32.h"
 #include "resource_ids.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
 #include "texts/language_choice.h"
 
 namespace {
@@ -107,12 +109,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // Before anything can load a library on demand.
   const std::vector<std::string> refused_protections = HardenProcess();
   Win32Reports reports;
-  // Chosen again once the program's settings are read; the messages of the
-  // start before that speak the user's Windows language.
+  // The stored language, else the user's Windows language: chosen before the
+  // first message, so that every window and message of the run speaks it.
   ResourceTextSource text_source(instance);
   Win32UserLanguages user_languages;
   Texts texts(text_source, reports);
-  texts.Use(ChooseLanguage("", user_languages.Preferred()));
+  Win32Registry registry;
+  Win32Module module;
+  texts.Use(ChooseLanguage(SettingsStore(registry, module).Read(settings::kDefault, settings::kLanguage),
+                           user_languages.Preferred()));
   const std::vector<std::string> arguments = ProgramArguments();
   Win32MessageBoxes message_boxes;
   const CommandLine line = ParseCommandLine(texts, arguments);
@@ -127,8 +132,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // query of the kill option has a thread and COM of its own.)
   ComOnDemand com;
 
-  Win32Registry registry;
-  Win32Module module;
   Win32Shell shell(&com);
   Win32Clipboard clipboard;
   Win32ProcessControl processes;

@@ -40,6 +40,7 @@ bool SameKeyword(const std::string& a, const std::string& b) {
 ConfigurationWindow::ConfigurationWindow(FormBackend& forms, ConfigurationServices& services,
                                          ConfigurationHost& host)
     : services_(services), host_(host), form_(ConfigurationWindowSpec(services.texts), forms) {
+  form_.OnDeclare([this] { return ConfigurationWindowSpec(services_.texts); });
   form_.OnLoad([this] { LoadSteps(); });
   form_.OnClick(C::BrowserList, [this] { BrowserListClick(); });
   form_.OnClick(C::SelectManually, [this] { SelectClick(); });
@@ -284,8 +285,9 @@ void ConfigurationWindow::OkClick() {
     host_.ThemeChanged();
   const std::string language_before = services_.settings.Read(settings::kDefault, settings::kLanguage);
   SaveLanguage(writer);
-  if (services_.settings.Read(settings::kDefault, settings::kLanguage) != language_before)
-    host_.LanguageChanged();
+  const bool language_changed =
+      services_.settings.Read(settings::kDefault, settings::kLanguage) != language_before;
+  if (language_changed) host_.LanguageChanged();
   if (!writer.failed().empty()) {
     // The window stays open and the hotkeys stay as they are, so the user can try again.
     Message(Fill(services_.texts[T::ConfigNotSaved], {Joined(services_.texts, writer.failed())}));
@@ -298,6 +300,8 @@ void ConfigurationWindow::OkClick() {
   else
     Message(Fill(services_.texts[T::ConfigSavedButTaken], {ShownHotkeyNames(services_.texts, taken)}));
   form_.Hide();
+  // The window lives for the whole run: made again, it speaks the new language.
+  if (language_changed) form_.Unload();
 }
 
 void ConfigurationWindow::SaveStartWithWindows(ChoiceWriter& writer) {

@@ -45,7 +45,6 @@ class LanguagesTest(VexmiraTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.prefix.reg_set(SETTINGS + r"\history", "1", "weather paris")
         cls.prefix.reg_set(SETTINGS + r"\engines", "1", "Site\thttps://site.example/find?q={q}")
 
     def tearDown(self):
@@ -101,6 +100,8 @@ class LanguagesTest(VexmiraTestCase):
     def every_window(self, tag, windows_language=None):
         texts = language_texts(tag)
         face = FACES.get(tag, "MS Sans Serif")
+        # A past phrase, so that a typed "w" opens the suggestion list.
+        self.prefix.reg_set(SETTINGS + r"\history", "1", "weather paris")
         self.program, _ = self.start_vexmira(windows_language=windows_language)
         self.tray = wait_for_window(TRAY_TITLE)
 

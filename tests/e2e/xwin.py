@@ -49,8 +49,14 @@ def find_windows(name, visible_only=False, pid=None):
         # xdotool takes a window matching any one condition unless told --all: the
         # process's windows would all match, whatever their names.
         args += ["--all", "--pid", pid]
-    done = _run("xdotool", *args, "--name", _exact(name), check=False)
-    return [int(line) for line in done.stdout.split()]
+    if name.isascii():
+        done = _run("xdotool", *args, "--name", _exact(name), check=False)
+        return [int(line) for line in done.stdout.split()]
+    # xdotool's regex meets a translated caption in whichever encoding the window
+    # property has; the name the window gives is compared instead.
+    done = _run("xdotool", *args, "--name", ".*", check=False)
+    return [window for window in (int(line) for line in done.stdout.split())
+            if _run("xdotool", "getwindowname", window, check=False).stdout.rstrip("\n") == name]
 
 
 def windows_of_class(window_class, visible_only=False):

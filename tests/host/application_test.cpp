@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/application.h"
+#include "texts/language_choice.h"
 #include "app/tray_icon_choice.h"
 #include "fake_platform.h"
 #include "platform/registry_text.h"
@@ -721,6 +722,11 @@ TEST_F(ApplicationTest, TheLanguageChosenWithOkReachesTheTrayTheFaceAndTheSearch
   EXPECT_EQ(tray_icons.icons.at(app.window().id()), "Vexmira von www.vexmira.com");
   app.search().form().Show();
   EXPECT_EQ(forms.Find(app.search().form().id())->caption(), "Vexmira-Suchformular");
+  // The configuration window, which lives for the whole run, comes back in German.
+  Texts in_german(text_source, reports);
+  in_german.Use(*FindLanguage("de"));
+  app.configuration().form().Show();
+  EXPECT_EQ(forms.Find(app.configuration().form().id())->caption(), in_german[TextId::ConfigCaption]);
 }
 
 }  // namespace
