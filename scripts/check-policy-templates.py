@@ -4,6 +4,7 @@ against the program's one policy table (src/policies/policy_table.h), so that an
 administrator can never set a value the program does not read, or miss one it does.
 
     scripts/check-policy-templates.py [--admx FILE] [--adml FILE] [--table FILE]
+                                      [--languages DIR]
 
 Checks that xmllint accepts both files as well-formed XML (Debian ships no schema of
 the ADMX format, so they are not validated against one), that each policy of the
@@ -16,14 +17,19 @@ Each translation, policy/<language>/vexmira.adml beside en-US, is held against
 en-US: well-formed, every reference of the ADMX resolves in it too, the same string
 ids (each once), the same presentations with the same controls, and in each text the
 same placeholders and literals (addresses, {q}, %s, registry keys, paths, the word
-default, engine keywords) and the same paragraphs and list lines.
+default, engine keywords) and the same paragraphs and list lines. Where en-US quotes
+one of the program's own labels (res/languages/en.txt), the translation quotes the
+label its language's program shows (res/languages/<tag>.txt) in the same paragraph,
+as often, and never the English one.
 
 Closes with "templates: P passed, F failed", one check per line above it."""
 import argparse
+import importlib.util
 import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
+from collections import Counter
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
@@ -292,6 +298,120 @@ def translation_problems(english_path, translated_path):
     return problems
 
 
+# Quotation marks around a control's name in the languages' texts; Japanese names one
+# in [brackets].
+QUOTED = re.compile(r'"([^"\n]+)"|„([^“”"\n]+)[“”]|“([^”\n]+)”|«\s*([^»\n]+?)\s*»'
+                    r"|\[([^\[\]\n]+)\]|「([^」\n]+)」")
+
+
+def quotes(text):
+    return [next(g for g in match.groups() if g is not None)
+            for match in QUOTED.finditer(text or "")]
+
+
+def shown(text):
+    """A label as the user sees it: without its Alt marker (&& is a plain &)."""
+    return text.replace("&&", "\0").replace("&", "").replace("\0", "&").strip()
+
+
+def label_key(text):
+    """A label as a quote may name it: as shown, without a trailing colon."""
+    return shown(text).rstrip(":：").strip()
+
+
+def program_texts(directory):
+    """English's texts and each language's, {tag: {id: text}}, read as make-texts.py reads them."""
+    spec = importlib.util.spec_from_file_location("make_texts", ROOT / "scripts" / "make-texts.py")
+    make_texts = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(make_texts)
+    try:
+        english, others = make_texts.read_all(directory)
+    except make_texts.Fault as fault:
+        raise Problems(f"{directory}: {fault}") from None
+    return english["texts"], {language["tag"]: language["texts"] for language in others}
+
+
+class Labels:
+    """The program's labels that en-US quotes, and what a translation's program shows
+    for each. Ids whose English texts are the same label are one label."""
+
+    def __init__(self, english, own):
+        ids = {}
+        for name, text in english.items():
+            ids.setdefault(label_key(text), []).append(name)
+        self.english = {key: tuple(names) for key, names in ids.items() if key}
+        # A text the translation lacks is shown in English, so it is quoted in English.
+        self.own = {names: {label_key(own.get(name, english[name])) for name in names}
+                    for names in self.english.values()}
+        self.shown = {names: shown(own.get(names[0], english[names[0]]))
+                      for names in self.english.values()}
+
+    def in_english(self, text):
+        """The labels en-US quotes in a text, with how often."""
+        return Counter(self.english[label_key(q)] for q in quotes(text)
+                       if label_key(q) in self.english)
+
+    def problems(self, original, text):
+        wanted = self.in_english(original)
+        left = Counter(wanted)
+        found = []
+        for quote in quotes(text):
+            key = label_key(quote)
+            mine = [names for names in wanted if key in self.own[names]]
+            english = self.english.get(key)
+            if mine:
+                unmet = [names for names in mine if left[names] > 0]
+                if unmet:
+                    left[unmet[0]] -= 1
+                else:
+                    found.append(f'quotes "{self.shown[mine[0]]}" more often than en-US')
+            elif english is not None and key not in self.own[english]:
+                # Counted as the quote it stands for, so it is told once, here.
+                left[english] = max(0, left[english] - 1)
+                found.append(f'quotes the English "{quote}" where the program shows '
+                             f'"{self.shown[english]}"')
+        found += [f'lacks the quote "{self.shown[names]}"' for names, n in left.items() if n > 0]
+        return found
+
+
+def paragraphs(text):
+    return [p for p in re.split(r"\n\s*\n", (text or "").strip()) if p.strip()]
+
+
+def label_problems(english_path, translated_path, labels):
+    """Where en-US quotes one of the program's labels, the translation quotes its own."""
+    english = ET.parse(english_path).getroot()
+    translated = ET.parse(translated_path).getroot()
+
+    def texts(root):
+        found = {f"string {s.get('id')}": s.text for s in root.iter(NS + "string")}
+        for presentation in root.iter(NS + "presentation"):
+            for number, node in enumerate(presentation.iter()):
+                found[f"presentation {presentation.get('id')} #{number}"] = node.text
+        return found
+
+    wanted, found = texts(english), texts(translated)
+    problems = []
+    for where in sorted(set(wanted) & set(found)):
+        pairs = list(zip(paragraphs(wanted[where]), paragraphs(found[where])))
+        if len(paragraphs(wanted[where])) != len(paragraphs(found[where])):
+            pairs = [(wanted[where], found[where])]  # the layout check tells of that
+        for number, (original, text) in enumerate(pairs, 1):
+            problems += [f"{where} paragraph {number} {problem}"
+                         for problem in labels.problems(original, text)]
+    return problems
+
+
+def program_language(texts, folder):
+    """The language file of an ADML folder: de-DE is de, pt-BR is pt-BR; the program
+    shows English in a language it has no file for."""
+    for tag in (folder, folder.split("-")[0]):
+        for known in texts:
+            if known.lower() == tag.lower():
+                return texts[known]
+    return {}
+
+
 def translations(english_path):
     """The ADMLs of the other languages, in the folders beside en-US's."""
     english = Path(english_path).resolve()
@@ -304,6 +424,7 @@ def main(argv):
     parser.add_argument("--admx", default=ROOT / "policy" / "vexmira.admx")
     parser.add_argument("--adml", default=ROOT / "policy" / "en-US" / "vexmira.adml")
     parser.add_argument("--table", default=ROOT / "src" / "policies" / "policy_table.h")
+    parser.add_argument("--languages", default=ROOT / "res" / "languages")
     args = parser.parse_args(argv)
 
     checks = [(f"{Path(p).name} is well-formed", lambda p=p: well_formed(p))
@@ -311,6 +432,7 @@ def main(argv):
     try:
         key, table = read_table(args.table)
         templates = Templates(args.admx, args.adml)
+        english_texts, language_texts = program_texts(args.languages)
     except (OSError, ET.ParseError, Problems) as error:
         checks.append(("the table and the templates are read", lambda e=error: _fail([str(e)])))
     else:
@@ -328,6 +450,9 @@ def main(argv):
                                reference_problems(Templates(args.admx, p)))))
             checks.append((f"{language}: as en-US, translated",
                            lambda p=translated: _fail(translation_problems(args.adml, p))))
+            labels = Labels(english_texts, program_language(language_texts, language))
+            checks.append((f"{language}: quotes the program's labels in its language",
+                           lambda p=translated, l=labels: _fail(label_problems(args.adml, p, l))))
 
     passed = failed = 0
     for title, check in checks:
