@@ -346,8 +346,8 @@ class Bench:
                      else f"  of it {part}")
             table.add(label, median(_part(f["idle_v"], part)),
                       median(_part(f["idle_b"], part)), unit="KiB",
-                      target="<= +1 MiB" if part == "VmRSS" else None,
-                      limit=MIB if part == "VmRSS" else None)
+                      target="<= +0.5 MiB" if part == "VmRSS" else None,
+                      limit=MIB // 2 if part == "VmRSS" else None)
         warm = 1 + ENTER_PAIRS_PER_RUN
         table.add(f"memory after the first {warm} searches (one run)",
                   median(_part(f["warm_v"], "VmRSS")), median(_part(f["idle_v"], "VmRSS")),

@@ -11,6 +11,9 @@ list(REMOVE_ITEM PLATFORM_LIBS ${ON_USE_LIBS})
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 if(NOT MSVC)
   add_compile_options(-municode -ffunction-sections -fdata-sections)
+  # The portable code is declared before this file: its functions get their own
+  # sections too, so that unused ones are dropped and the start's laid out first.
+  target_compile_options(vexmira_core PRIVATE -ffunction-sections -fdata-sections)
   add_link_options(-municode -static -Wl,--gc-sections -s)
   # Hardening: a smashed stack or an overrun of a known-size buffer ends the program
   # instead of running on. The checks live in libssp, linked in statically.
@@ -40,6 +43,41 @@ if(MSVC)
                       /DELAYLOAD:comctl32.dll /DELAYLOAD:shell32.dll /FILEALIGN:4096)
 else()
   target_link_options(vexmira PRIVATE -Wl,--file-alignment,4096)
+  # The functions a start runs are laid out together in the code, in the order of
+  # cmake/start-order.txt (bench/start_order.py makes it), and the rest after the
+  # code every start reads (static constructors and their list). Linux maps an
+  # image's pages 64 KiB around each page touched, so code a start needs scattered
+  # among code it does not kept nearly all of the program resident while it idles.
+  # A name the list has and the program no longer has is passed over.
+  set(START_ORDER ${CMAKE_SOURCE_DIR}/cmake/start-order.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${START_ORDER})
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-prog-name=ld OUTPUT_VARIABLE linker
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${linker} --verbose OUTPUT_VARIABLE ld_verbose)
+  string(REGEX MATCH "==================================================\n(.*)\n==================================================" _ "${ld_verbose}")
+  set(ld_script "${CMAKE_MATCH_1}")
+  file(STRINGS ${START_ORDER} start_functions REGEX "^[^#]")
+  # With the copies the compiler made of a function for some callers (name.constprop.0, ...).
+  list(TRANSFORM start_functions REPLACE "(.+)" "    *(.text$\\1 .text$\\1.*)")
+  # The runtime is not instrumented; the start uses its allocation, strings, trees and
+  # local statics throughout.
+  list(APPEND start_functions "    *libstdc++.a:new_op.o(.text$*) *libstdc++.a:del_op*.o(.text$*)"
+                              "    *libstdc++.a:string-inst.o(.text$*) *libstdc++.a:sso_string.o(.text$*)"
+                              "    *libstdc++.a:tree.o(.text$*) *libstdc++.a:guard.o(.text$*)")
+  list(JOIN start_functions "\n" start_sections)
+  set(rest "    *(SORT(.text$*))")
+  string(REPLACE "${rest}" "${start_sections}" ordered_script "${ld_script}")
+  string(REPLACE "    PROVIDE (etext = .);" "${rest}\n    PROVIDE (etext = .);" ordered_script
+         "${ordered_script}")
+  string(FIND "${ordered_script}" "${rest}" rest_at)
+  if(ordered_script STREQUAL ld_script OR rest_at EQUAL -1)
+    message(FATAL_ERROR "the linker's default script is not laid out as expected")
+  endif()
+  # Rewritten only when it changes, so that a new configure links nothing again.
+  file(WRITE ${CMAKE_BINARY_DIR}/vexmira.ld.new "${ordered_script}\n")
+  configure_file(${CMAKE_BINARY_DIR}/vexmira.ld.new ${CMAKE_BINARY_DIR}/vexmira.ld COPYONLY)
+  target_link_options(vexmira PRIVATE -Wl,-T,${CMAKE_BINARY_DIR}/vexmira.ld)
+  set_property(TARGET vexmira APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/vexmira.ld)
   # Delay-import libraries made from the short lists of the calls the program makes.
   set(DELAY_LIBS)
   foreach(dll IN LISTS ON_USE_LIBS)
