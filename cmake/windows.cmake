@@ -11,9 +11,11 @@ list(REMOVE_ITEM PLATFORM_LIBS ${ON_USE_LIBS})
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 if(NOT MSVC)
   add_compile_options(-municode -ffunction-sections -fdata-sections)
-  # The portable code is declared before this file: its functions get their own
-  # sections too, so that unused ones are dropped and the start's laid out first.
-  target_compile_options(vexmira_core PRIVATE -ffunction-sections -fdata-sections)
+  # The portable code is declared before this file, so the options above miss it:
+  # its functions get their own sections too, so that unused ones are dropped and
+  # the start's laid out first, and it is hardened as the rest (below).
+  target_compile_options(vexmira_core PRIVATE -ffunction-sections -fdata-sections
+                         -fstack-protector-strong -D_FORTIFY_SOURCE=2)
   add_link_options(-municode -static -Wl,--gc-sections -s)
   # Hardening: a smashed stack or an overrun of a known-size buffer ends the program
   # instead of running on. The checks live in libssp, linked in statically.
