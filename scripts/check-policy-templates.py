@@ -32,6 +32,9 @@ import xml.etree.ElementTree as ET
 from collections import Counter
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from check_runner import Problems, fail, run_checks  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[1]
 NS = "{http://schemas.microsoft.com/GroupPolicy/2006/07/PolicyDefinitions}"
 KINDS = {"Flag", "Text", "List"}
@@ -39,10 +42,6 @@ KINDS = {"Flag", "Text", "List"}
 VALUE_ELEMENTS = {"text", "list", "decimal", "longDecimal", "boolean", "enum", "multiText"}
 # The presentation control that edits each element the table needs.
 CONTROL_OF = {"text": "textBox", "list": "listBox"}
-
-
-class Problems(Exception):
-    pass
 
 
 def read_table(path):
@@ -434,43 +433,28 @@ def main(argv):
         templates = Templates(args.admx, args.adml)
         english_texts, language_texts = program_texts(args.languages)
     except (OSError, ET.ParseError, Problems) as error:
-        checks.append(("the table and the templates are read", lambda e=error: _fail([str(e)])))
+        checks.append(("the table and the templates are read", lambda e=error: fail([str(e)])))
     else:
         for name, kind in table:
             checks.append((f"{kind} policy {name}",
-                           lambda n=name, k=kind: _fail(policy_problems(templates, key, n, k))))
+                           lambda n=name, k=kind: fail(policy_problems(templates, key, n, k))))
         checks.append(("the ADMX writes no value the table lacks",
-                       lambda: _fail(unknown_values(templates, key, table))))
-        checks.append(("every reference resolves", lambda: _fail(reference_problems(templates))))
+                       lambda: fail(unknown_values(templates, key, table))))
+        checks.append(("every reference resolves", lambda: fail(reference_problems(templates))))
         for translated in translations(args.adml):
             language = translated.parent.name
             checks.append((f"{language}: well-formed", lambda p=translated: well_formed(p)))
             checks.append((f"{language}: every reference resolves",
-                           lambda p=translated: _fail(
+                           lambda p=translated: fail(
                                reference_problems(Templates(args.admx, p)))))
             checks.append((f"{language}: as en-US, translated",
-                           lambda p=translated: _fail(translation_problems(args.adml, p))))
+                           lambda p=translated: fail(translation_problems(args.adml, p))))
             labels = Labels(english_texts, program_language(language_texts, language))
             checks.append((f"{language}: quotes the program's labels in its language",
-                           lambda p=translated, l=labels: _fail(label_problems(args.adml, p, l))))
+                           lambda p=translated, l=labels: fail(label_problems(args.adml, p, l))))
 
-    passed = failed = 0
-    for title, check in checks:
-        try:
-            check()
-        except (Problems, ET.ParseError, OSError) as problems:  # a file that cannot be read fails its own checks
-            failed += 1
-            print(f"FAIL {title}: {problems}")
-        else:
-            passed += 1
-            print(f"ok   {title}")
-    print(f"templates: {passed} passed, {failed} failed")
-    return 1 if failed or not passed else 0
-
-
-def _fail(problems):
-    if problems:
-        raise Problems("; ".join(problems))
+    # A file that cannot be read fails its own checks.
+    return run_checks("templates", checks, errors=(ET.ParseError, OSError))
 
 
 if __name__ == "__main__":

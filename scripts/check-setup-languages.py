@@ -18,15 +18,14 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from check_runner import Problems, fail, run_checks  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[1]
 BOM = b"\xef\xbb\xbf"
 LANG_STRING = re.compile(r'^\s*LangString\s+(\w+)\s+\$\{TEXTS\}\s+"((?:[^"$]|\$.)*)"\s*$')
 # What makensis replaces in a text: $\r and the like, variables, ${defines} and $(texts).
 PLACEHOLDER = re.compile(r"\$(?:\\.|\{\w+\}|\(\^?\w+\)|\w+|\$)")
-
-
-class Problems(Exception):
-    pass
 
 
 def read_language(path):
@@ -96,14 +95,14 @@ def main(argv):
     try:
         _, english = read_language(args.folder / "en.nsh")
     except (OSError, Problems) as error:
-        checks.append(("en.nsh is read", lambda e=error: _fail([str(e)])))
+        checks.append(("en.nsh is read", lambda e=error: fail([str(e)])))
     else:
         used = set(re.findall(r"\$\((\w+)\)", script)) | set(
             re.findall(r"!insertmacro\s+RequireAdministrator\s+(\w+)", script))
         checks.append(("every text the setup uses is in en.nsh",
-                       lambda: _fail([f"{n} is not" for n in sorted(used - set(english))])))
+                       lambda: fail([f"{n} is not" for n in sorted(used - set(english))])))
         checks.append(("en.nsh has no text the setup does not use",
-                       lambda: _fail([f"{n} is unused" for n in sorted(set(english) - used)])))
+                       lambda: fail([f"{n} is unused" for n in sorted(set(english) - used)])))
         for path in files:
             def check(path=path):
                 problems = [] if path.name in included else ["not included by the setup script"]
@@ -113,29 +112,13 @@ def main(argv):
                     problems.append(str(error))
                 else:
                     problems += compare(english, texts)
-                _fail(problems)
+                fail(problems)
             checks.append((f"{path.name} has every text of English and no other", check))
     checks.append(("every language the setup includes has its file",
-                   lambda: _fail([f"{n} is missing" for n in sorted(
+                   lambda: fail([f"{n} is missing" for n in sorted(
                        included - {p.name for p in files})])))
 
-    passed = failed = 0
-    for title, check in checks:
-        try:
-            check()
-        except Problems as problems:
-            failed += 1
-            print(f"FAIL {title}: {problems}")
-        else:
-            passed += 1
-            print(f"ok   {title}")
-    print(f"languages: {passed} passed, {failed} failed")
-    return 1 if failed or not passed else 0
-
-
-def _fail(problems):
-    if problems:
-        raise Problems("; ".join(problems))
+    return run_checks("languages", checks)
 
 
 if __name__ == "__main__":
