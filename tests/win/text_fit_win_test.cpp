@@ -21,7 +21,6 @@
 #include "search/engine_edit_window_layout.h"
 #include "search/engines_window_layout.h"
 #include "search/search_window_layout.h"
-#include "suggestions/suggestion_list_layout.h"
 #include "support/table_texts.h"
 #include "texts/language_choice.h"
 #include "failing_reports.h"
@@ -180,7 +179,6 @@ const std::vector<FormCase>& Forms() {
       {"engines window",
        [](const Texts& texts) { return EnginesWindowSpec(texts, texts[TextId::EnginesOrgNote]); }, {}, {}},
       {"engine edit window", [](const Texts& texts) { return EngineEditWindowSpec(texts); }, {}, {}},
-      {"suggestion list", [](const Texts& texts) { return SuggestionListSpec(texts, 4695); }, {}, {}},
   };
   return forms;
 }
