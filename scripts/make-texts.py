@@ -19,6 +19,10 @@ LINE = re.compile(r'^([A-Za-z][A-Za-z0-9]*)\s*=\s*"(.*)"\s*$')
 META = re.compile(r'^@(tag|windows|name)\s*=\s*(.+?)\s*$')
 PLACEHOLDER = re.compile(r'\{[0-9]\}')
 PSEUDO_TAG, PSEUDO_WINDOWS, PSEUDO_NAME = "qps-ploc", 0x0501, "qps-ploc"
+# Each language's string ids start at its own multiple of this: the resource compiler
+# lays string data out by id, so a language's texts lie together in the file, and a
+# program reading one language's keeps only those pages, not every language's.
+STRING_BASE_STEP = 4096
 
 
 class Fault(Exception):
@@ -177,6 +181,8 @@ def write_if_changed(path, content):
 
 def generate(english, others, out):
     ids = list(english["texts"])
+    if len(ids) >= STRING_BASE_STEP or (len(others) + 2) * STRING_BASE_STEP > 65536:
+        raise Fault("too many texts or languages for the string ids")
     header = ["// Made by scripts/make-texts.py from res/languages/en.txt: do not edit.",
               "#pragma once", "", "#include <cstdint>", "", "namespace vexmira {", "",
               "// Every text the program shows; its value is its string resource id.",
@@ -191,9 +197,10 @@ def generate(english, others, out):
                '#include "texts/language.h"', "", "#include <array>", "",
                "namespace vexmira {", "", "namespace {",
                f"constexpr std::array<Language, {len(languages) + 1}> kLanguages{{{{"]
-    for l in languages:
-        listing.append(f'    {{"{l["tag"]}", 0x{l["windows"]:04x}, {c_string(l["name"])}}},')
-    listing.append(f'    {{"{PSEUDO_TAG}", 0x{PSEUDO_WINDOWS:04x}, "{PSEUDO_NAME}"}},')
+    for n, l in enumerate(languages):
+        listing.append(f'    {{"{l["tag"]}", 0x{l["windows"]:04x}, {c_string(l["name"])}, {n * STRING_BASE_STEP}}},')
+    listing.append(f'    {{"{PSEUDO_TAG}", 0x{PSEUDO_WINDOWS:04x}, "{PSEUDO_NAME}", '
+                   f'{len(languages) * STRING_BASE_STEP}}},')
     listing += ["}};", "}  // namespace", "",
                 "std::span<const Language> Languages() { return kLanguages; }", "",
                 "std::string_view TextIdName(TextId id) {",
@@ -227,9 +234,10 @@ def generate(english, others, out):
     rc = ["// Made by scripts/make-texts.py from res/languages: do not edit."]
     blocks = [(l["windows"], l["texts"]) for l in languages]
     blocks.append((PSEUDO_WINDOWS, {k: pseudo(v) for k, v in english["texts"].items()}))
-    for windows, texts in blocks:
+    for index, (windows, texts) in enumerate(blocks):
+        base = index * STRING_BASE_STEP
         rc += ["", f"LANGUAGE 0x{windows & 0x3ff:02x}, 0x{windows >> 10:02x}", "STRINGTABLE", "BEGIN"]
-        rc += [f"  {n}, {rc_string(texts[key])}" for n, key in enumerate(ids, 1) if key in texts]
+        rc += [f"  {base + n}, {rc_string(texts[key])}" for n, key in enumerate(ids, 1) if key in texts]
         rc.append("END")
     write_if_changed(out / "languages.rc", "\n".join(rc) + "\n")
 

@@ -8,13 +8,13 @@ Texts::Texts(const TextSource& source, Reports& reports)
     : source_(source), reports_(reports), language_(&Languages().front()) {}
 
 std::string Texts::operator[](TextId id) const {
-  if (std::optional<std::string> text = source_.Find(language_->windows_id, id)) return *text;
+  if (std::optional<std::string> text = source_.Find(*language_, id)) return *text;
   const Language& english = Languages().front();
   if (language_ != &english && reported_.insert(id).second)
     reports_.Report("texts", std::string(language_->tag) + " lacks " +
                                  std::string(TextIdName(id)) + "; it is shown in English");
   if (language_ != &english) {
-    if (std::optional<std::string> text = source_.Find(english.windows_id, id)) return *text;
+    if (std::optional<std::string> text = source_.Find(english, id)) return *text;
   }
   // Only a damaged executable lacks an English text: say which, not nothing.
   return std::string(TextIdName(id));

@@ -19,7 +19,7 @@ class TextSource {
  public:
   virtual ~TextSource() = default;
   // Nothing when that language's table lacks the text.
-  virtual std::optional<std::string> Find(std::uint16_t windows_language, TextId id) const = 0;
+  virtual std::optional<std::string> Find(const Language& language, TextId id) const = 0;
 };
 
 // The texts in the language in use. Windows made from now on read them; an

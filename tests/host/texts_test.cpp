@@ -23,8 +23,8 @@ TEST(FillTest, PutsEachValueInItsPlaceholderInAnyOrder) {
 
 // A source whose German table lacks one text.
 struct GermanLacksGo : TableTextSource {
-  std::optional<std::string> Find(std::uint16_t language, TextId id) const override {
-    if (language == FindLanguage("de")->windows_id && id == TextId::SearchGo) return std::nullopt;
+  std::optional<std::string> Find(const Language& language, TextId id) const override {
+    if (language.tag == "de" && id == TextId::SearchGo) return std::nullopt;
     return TableTextSource::Find(language, id);
   }
 };
@@ -44,7 +44,7 @@ TEST(TextsTest, ALackingTranslationShowsTheEnglishTextAndIsLoggedOnce) {
 
 TEST(TextsTest, EnglishIsTheStartAndAnEmptySourceStillShowsNoEmptyCaption) {
   struct Empty : TextSource {
-    std::optional<std::string> Find(std::uint16_t, TextId) const override { return std::nullopt; }
+    std::optional<std::string> Find(const Language&, TextId) const override { return std::nullopt; }
   } empty;
   fake::FakeReports reports;
   Texts texts(empty, reports);

@@ -28,8 +28,8 @@ TEST(ResourceTextsTest, TheProgramHoldsEveryLanguagesTextsAsTheLanguageFilesSay)
     int found = 0;
     for (std::uint16_t n = 1; n <= kTextCount; ++n) {
       const auto id = static_cast<TextId>(n);
-      const std::optional<std::string> loaded = resources.Find(language.windows_id, id);
-      EXPECT_EQ(loaded, files.Find(language.windows_id, id))
+      const std::optional<std::string> loaded = resources.Find(language, id);
+      EXPECT_EQ(loaded, files.Find(language, id))
           << language.tag << " " << TextIdName(id);
       found += loaded.has_value();
     }
@@ -39,8 +39,9 @@ TEST(ResourceTextsTest, TheProgramHoldsEveryLanguagesTextsAsTheLanguageFilesSay)
 
 TEST(ResourceTextsTest, ALanguageWithoutATableFindsNothing) {
   const ResourceTextSource resources(GetModuleHandleW(nullptr));
-  EXPECT_FALSE(resources.Find(0x0419 /* Russian */, TextId::SearchCaption));
-  EXPECT_FALSE(resources.Find(0x0409, static_cast<TextId>(kTextCount + 1)));
+  const Language russian{"ru", 0x0419, "Russian", 0};
+  EXPECT_FALSE(resources.Find(russian, TextId::SearchCaption));
+  EXPECT_FALSE(resources.Find(Languages().front(), static_cast<TextId>(kTextCount + 1)));
 }
 
 TEST(ResourceTextsTest, WindowsNamesTheUsersLanguagesAsTags) {

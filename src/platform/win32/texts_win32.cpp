@@ -6,11 +6,10 @@ namespace vexmira::win32 {
 
 // A string table resource holds its texts in blocks of 16, each text a count
 // of UTF-16 units and the units; an absent text has the count 0.
-std::optional<std::string> ResourceTextSource::Find(std::uint16_t windows_language,
-                                                    TextId id) const {
-  const unsigned number = static_cast<unsigned>(id);
+std::optional<std::string> ResourceTextSource::Find(const Language& language, TextId id) const {
+  const unsigned number = language.string_base + static_cast<unsigned>(id);
   HRSRC found = FindResourceExW(module_, RT_STRING, MAKEINTRESOURCEW(number / 16 + 1),
-                                windows_language);
+                                language.windows_id);
   if (found == nullptr) return std::nullopt;
   HGLOBAL loaded = LoadResource(module_, found);
   const auto* unit = static_cast<const WCHAR*>(loaded ? LockResource(loaded) : nullptr);

@@ -11,7 +11,7 @@ namespace vexmira::win32 {
 class ResourceTextSource : public TextSource {
  public:
   explicit ResourceTextSource(HMODULE module) : module_(module) {}
-  std::optional<std::string> Find(std::uint16_t windows_language, TextId id) const override;
+  std::optional<std::string> Find(const Language& language, TextId id) const override;
 
  private:
   HMODULE module_;
