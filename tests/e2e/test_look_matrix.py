@@ -7,6 +7,7 @@ from harness import (VEXMIRA_EXE, click, focus, geometry, give_keyboard_to_point
                      send_keys, send_keys_to_focus, wait_for_window, wait_until_hidden)
 from test_look import BROADCAST_EXE, PERSONALIZE, client_stats
 from vexmira_app import SETTINGS, VexmiraTestCase
+from waiting import WaitTimeout
 
 TRAY_TITLE = "Wine System Tray"
 CONFIGURATION_TOUCHING = [("S", "Press Ctrl+Alt+S to launch browser search window"),
@@ -23,6 +24,8 @@ class LookMatrix(VexmiraTestCase):
         cls.prefix.reg_set(PERSONALIZE, "AppsUseLightTheme", "1", "REG_DWORD")
         cls.prefix.reg_set(SETTINGS + r"\history", "1", "weather paris")
         cls.prefix.reg_set(SETTINGS + r"\engines", "1", "Site\thttps://site.example/find?q={q}")
+        # The program's log, for a window that does not come to say why.
+        cls.prefix.reg_set(SETTINGS + r"\default", "log", "1")
 
     def test_every_window_light_then_dark(self):
         self.program, _ = self.start_vexmira()
@@ -69,8 +72,13 @@ class LookMatrix(VexmiraTestCase):
         wait_until_hidden(suggestions)
         close(search)
 
-        self.start(VEXMIRA_EXE, "--settings")
-        configuration = wait_for_window("Vexmira configuration", pid=self.program.pid)
+        settings = self.start(VEXMIRA_EXE, "--settings")
+        try:
+            configuration = wait_for_window("Vexmira configuration", pid=self.program.pid)
+        except WaitTimeout as timeout:
+            raise WaitTimeout(f"{timeout}; the --settings start "
+                              f"{'still runs' if settings.is_running() else 'ended'}; "
+                              f"the program's log: {program_log(self.prefix)!r}") from None
         check("configuration-window", configuration, CONFIGURATION_TOUCHING)
         engines = self.by_mnemonic(configuration, "alt+e", "Vexmira search engines")
         check("engines-window", engines)
@@ -87,6 +95,13 @@ class LookMatrix(VexmiraTestCase):
         bring_in(window)
         send_keys(window, combo)
         return wait_for_window(caption, pid=self.program.pid)
+
+
+def program_log(prefix):
+    """The last lines of the program's log in the prefix, or "" when it wrote none."""
+    for log_file in prefix.drive_c.glob("users/*/AppData/Local/Vexmira/vexmira.log"):
+        return "\n".join(log_file.read_text(encoding="utf-8", errors="replace").splitlines()[-20:])
+    return ""
 
 
 def from_tray_menu(tray, program, *keys_and_caption):
