@@ -71,8 +71,17 @@ else()
   string(REPLACE "${rest}" "${start_sections}" ordered_script "${ld_script}")
   string(REPLACE "    PROVIDE (etext = .);" "${rest}\n    PROVIDE (etext = .);" ordered_script
          "${ordered_script}")
+  # The zeroed data joins the data in the file (a few hundred bytes), so that no
+  # section without file room shifts the sections after it by a page: the file's
+  # 64 KiB blocks then match the image's, and a page touched pulls in one block.
+  set(bss_section "  .bss BLOCK(__section_alignment__) :\n  {\n    __bss_start__ = . ;\n    *(.bss)\n    *(COMMON)\n    __bss_end__ = . ;\n  }\n")
+  set(data_end "    *(.data_cygwin_nocopy)\n")
+  string(FIND "${ordered_script}" "${bss_section}" bss_at)
+  string(REPLACE "${bss_section}" "" ordered_script "${ordered_script}")
+  string(REPLACE "${data_end}" "${data_end}    __bss_start__ = . ;\n    *(.bss)\n    *(COMMON)\n    __bss_end__ = . ;\n"
+         ordered_script "${ordered_script}")
   string(FIND "${ordered_script}" "${rest}" rest_at)
-  if(ordered_script STREQUAL ld_script OR rest_at EQUAL -1)
+  if(ordered_script STREQUAL ld_script OR rest_at EQUAL -1 OR bss_at EQUAL -1)
     message(FATAL_ERROR "the linker's default script is not laid out as expected")
   endif()
   # Rewritten only when it changes, so that a new configure links nothing again.
