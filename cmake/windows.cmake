@@ -133,7 +133,8 @@ if(WIN_TEST_SOURCES)
   # Winsock for the web requests' loopback server; the program itself never links it.
   target_link_libraries(win_tests PRIVATE vexmira_win32 ${ON_USE_LIBS} ws2_32 GTest::gtest_main)
   target_compile_definitions(win_tests PRIVATE VEXMIRA_TOOLS_DIR="${CMAKE_BINARY_DIR}/tools"
-                             VEXMIRA_PROGRAM_PATH=L"$<TARGET_FILE:vexmira>")
+                             VEXMIRA_PROGRAM_PATH=L"$<TARGET_FILE:vexmira>"
+                             VEXMIRA_PICTURE_PATH=L"${CMAKE_SOURCE_DIR}/res/donation.bmp")
   add_dependencies(win_tests vexmira)
   # A test that hangs fails in two minutes instead of holding up the whole run.
   gtest_discover_tests(win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

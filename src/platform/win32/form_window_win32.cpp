@@ -12,6 +12,7 @@
 #include "platform/mnemonic.h"
 #include "platform/win32/dark_drawing.h"
 #include "platform/win32/form_controls.h"
+#include "platform/win32/resource_bitmap_win32.h"
 #include "platform/win32/text_measure_win32.h"
 #include "platform/win32/wide.h"
 
@@ -236,10 +237,12 @@ void Win32FormWindow::Fill(int index, const ControlState& state) {
       label_values_[index] = state.value;
       break;
     case ControlKind::Picture:
-      if (control.picture == PictureKind::Bitmap)
-        bitmaps_[index].reset(static_cast<HBITMAP>(
-            LoadImageW(backend_.resources(), MAKEINTRESOURCEW(control.resource_id),
-                       IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+      if (control.picture == PictureKind::Bitmap) {
+        bitmaps_[index] = LoadResourceBitmap(backend_.resources(), control.resource_id);
+        if (!bitmaps_[index])
+          backend_.reports().Report("windows", "no picture " + std::to_string(control.resource_id) +
+                                                   " for the " + spec_.name);
+      }
       break;
     default:
       break;
