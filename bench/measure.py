@@ -116,6 +116,7 @@ class Bench:
         try:
             figures["idle_v"].append(program.idle_memory())
             figures["mappings_v"].append(program.mappings)
+            figures["sections_v"].append(program.sections)
             figures["show_v"].append(program.show_us("ctrl+alt+S", SEARCH_CAPTION))
             figures["first_enter_v"].append(self.search()[0])
             for _ in range(ENTER_PAIRS_PER_RUN):
@@ -394,6 +395,10 @@ class Bench:
                 "window open; the first round's difference is what it loads (WinHTTP).")
         table.note("Where the idle memory difference goes (first run, resident KiB per mapping, "
                    "program - baseline): " + _mapping_difference(f["mappings_v"][0], f["mappings_b"][0]))
+        table.note("vexmira.exe resident at idle per section (first run, KiB of KiB; more "
+                   "of .text than before means cmake/start-order.txt has gone stale): "
+                   + ", ".join(f"{name} {resident} of {size}"
+                               for name, (resident, size) in f["sections_v"][0].items()))
         left = {n: max(f[f"left{n}"], default=None) for n in IDLER_COUNTS}
         table.note("Idlers still running after the search with the kill option (most in a run): "
                    + ", ".join(f"{left[n]} of {n}" for n in IDLER_COUNTS))

@@ -5,6 +5,7 @@ import re
 import time
 
 from harness import ROOT, windows_path
+from image_sections import resident_by_section
 
 PROBE_EXE = ROOT / "build" / "win" / "bench" / "probe.exe"
 IDLE_SETTLE_S = 1.0
@@ -79,6 +80,7 @@ class Running:
         file is kept in self.mappings."""
         time.sleep(IDLE_SETTLE_S)
         self.mappings = rss_by_mapping(self.pid)
+        self.sections = resident_by_section(self.pid, self.exe)
         return memory_kib(self.pid)
 
     def show_us(self, keys, caption):
