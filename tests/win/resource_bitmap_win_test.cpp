@@ -10,6 +10,7 @@
 
 #include "platform/bitmap_file.h"
 #include "platform/win32/resource_bitmap_win32.h"
+#include "program_resources.h"
 #include "resource_ids.h"
 
 namespace vexmira::win32 {
@@ -20,22 +21,12 @@ std::vector<unsigned char> FileBytes(const wchar_t* path) {
   return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), {});
 }
 
-struct ProgramModule {
-  ProgramModule()
-      : module(LoadLibraryExW(VEXMIRA_PROGRAM_PATH, nullptr,
-                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
-  ~ProgramModule() {
-    if (module) FreeLibrary(module);
-  }
-  HMODULE module;
-};
-
 // The search window's picture from the built program, pixel for pixel the file drawn.
 TEST(ResourceBitmap, TheProgramsPictureHoldsTheFilesPixels) {
   const std::vector<unsigned char> file = FileBytes(VEXMIRA_PICTURE_PATH);
   const std::optional<BitmapFileParts> parts = BitmapFilePartsOf(file.data(), file.size());
   ASSERT_TRUE(parts) << "res/donation.bmp is not a BMP file";
-  ProgramModule program;
+  ProgramResources program;
   ASSERT_NE(program.module, nullptr);
 
   const UniqueBitmap bitmap = LoadResourceBitmap(program.module, IDB_DONATION);
@@ -57,7 +48,7 @@ TEST(ResourceBitmap, TheProgramsPictureHoldsTheFilesPixels) {
 }
 
 TEST(ResourceBitmap, NoneForAnIdTheModuleLacks) {
-  ProgramModule program;
+  ProgramResources program;
   ASSERT_NE(program.module, nullptr);
   EXPECT_FALSE(LoadResourceBitmap(program.module, 4242));
 }

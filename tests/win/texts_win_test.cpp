@@ -3,21 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/texts_win32.h"
+#include "program_resources.h"
 #include "support/table_texts.h"
 
 namespace vexmira::win32 {
 namespace {
-
-// The program's own string tables, read as Windows reads resources.
-struct ProgramResources {
-  ProgramResources()
-      : module(LoadLibraryExW(VEXMIRA_PROGRAM_PATH, nullptr,
-                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
-  ~ProgramResources() {
-    if (module) FreeLibrary(module);
-  }
-  HMODULE module;
-};
 
 TEST(ResourceTextsTest, TheProgramHoldsEveryLanguagesTextsAsTheLanguageFilesSay) {
   ProgramResources program;
