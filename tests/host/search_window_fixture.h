@@ -25,7 +25,12 @@ inline constexpr SearchControl kEngineBoxes[] = {SearchControl::Google,     Sear
                                           SearchControl::Bing,       SearchControl::DuckDuckGo,
                                           SearchControl::Brave,      SearchControl::Dogpile};
 
-struct SearchWindowFixture : ::testing::Test {
+// A search window and everything it reaches, speaking the language of `texts`.
+struct SearchWindowRig {
+  explicit SearchWindowRig(const Texts& texts = EnglishTexts())
+      : services{store, registry, environment, processes, shell, clipboard, reports, texts,
+                 policies} {}
+
   fake::FakeRegistry registry;
   SettingsStore store{registry, "vexmira"};
   fake::FakeProcessControl processes;
@@ -35,8 +40,7 @@ struct SearchWindowFixture : ::testing::Test {
   fake::FakeEnvironmentStrings environment;
   // What an organisation has set: nothing unless a test says so.
   ActivePolicies policies;
-  SearchServices services{store,     registry, environment, processes,
-                          shell,     clipboard, reports,    EnglishTexts(), policies};
+  SearchServices services;
   fake::FakeFormBackend forms;
   std::vector<WindowId> picture_clicks;
   fake::FakeClock clock;
@@ -57,6 +61,8 @@ struct SearchWindowFixture : ::testing::Test {
   }
   FormOf<SearchControl>& form() { return window.form(); }
   fake::FakeFormWindow& shown() { return *forms.Find(form().id()); }
+  // The suggestion list's window, once the window made it.
+  fake::FakeFormWindow* list() { return forms.Find(window.suggestions().list().form().id()); }
   std::vector<int> Ticks() {
     std::vector<int> ticks;
     for (SearchControl box : kEngineBoxes) ticks.push_back(form().Value(box));
@@ -70,5 +76,7 @@ struct SearchWindowFixture : ::testing::Test {
     return writes;
   }
 };
+
+struct SearchWindowFixture : ::testing::Test, SearchWindowRig {};
 
 }  // namespace vexmira

@@ -1,61 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/fake/fake_clipboard.h"
-#include "platform/fake/fake_environment_strings.h"
-#include "platform/fake/fake_forms.h"
-#include "platform/fake/fake_processes.h"
-#include "platform/fake/fake_registry.h"
-#include "platform/fake/fake_reports.h"
-#include "platform/fake/fake_shell.h"
-#include "platform/fake/fake_timers.h"
 #include "platform/form_accessibility.h"
-#include "platform/registry_text.h"
 #include "search/engine_store.h"
-#include "search/search_window.h"
-#include "support/english_texts.h"
+#include "search_window_fixture.h"
 #include "support/table_texts.h"
 #include "texts/language_choice.h"
 
 namespace vexmira {
 namespace {
 
-// A search window and everything it reaches, speaking the language of `texts`.
-struct Rig {
-  explicit Rig(const Texts& texts)
-      : services{store, registry, environment, processes, shell, clipboard, reports, texts,
-                 policies} {}
-
-  fake::FakeRegistry registry;
-  SettingsStore store{registry, "vexmira"};
-  fake::FakeProcessControl processes;
-  fake::FakeShell shell;
-  fake::FakeClipboard clipboard;
-  fake::FakeReports reports;
-  fake::FakeEnvironmentStrings environment;
-  ActivePolicies policies;
-  SearchServices services;
-  fake::FakeFormBackend forms;
-  fake::FakeClock clock;
-  fake::FakeTimers timers{clock};
-  SuggestionServices suggestion_services{timers, reports, {}};
-  SearchWindow window{forms, services, suggestion_services};
-
-  FormOf<SearchControl>& form() { return window.form(); }
-  fake::FakeFormWindow& shown() { return *forms.Find(form().id()); }
-  fake::FakeFormWindow* list() { return forms.Find(window.suggestions().list().form().id()); }
-  // "section\name=value" for each settings write, in order.
-  std::vector<std::string> Writes() const {
-    std::vector<std::string> writes;
-    for (const fake::FakeRegistry::Write& write : registry.writes)
-      writes.push_back(write.path + "\\" + write.name + "=" +
-                       StringFromRegistryData(write.value.data));
-    return writes;
-  }
-};
+// "section\name=value" for each settings write, in order.
+std::vector<std::string> WritesWithSections(const SearchWindowRig& rig) {
+  std::vector<std::string> writes;
+  for (const fake::FakeRegistry::Write& write : rig.registry.writes)
+    writes.push_back(write.path + "\\" + write.name + "=" + StringFromRegistryData(write.value.data));
+  return writes;
+}
 
 struct GermanTexts {
   TableTextSource source;
@@ -66,13 +29,13 @@ struct GermanTexts {
 
 struct SearchWindowLanguages : ::testing::Test {
   GermanTexts german;
-  Rig english_rig{EnglishTexts()};
-  Rig german_rig{german.texts};
+  SearchWindowRig english_rig{EnglishTexts()};
+  SearchWindowRig german_rig{german.texts};
 };
 
 TEST_F(SearchWindowLanguages, TheGermanWindowSaysInGermanWhatTheEnglishOneSaysInEnglish) {
   using S = SearchControl;
-  for (Rig* rig : {&english_rig, &german_rig}) {
+  for (SearchWindowRig* rig : {&english_rig, &german_rig}) {
     // A greyed engine brings the policy note, a past phrase the suggestion list.
     rig->policies.disabled[1] = true;
     rig->store.Save("history", "1", "weather Rome");
@@ -137,7 +100,7 @@ TEST_F(SearchWindowLanguages, TheGermanWindowSaysInGermanWhatTheEnglishOneSaysIn
 }
 
 TEST_F(SearchWindowLanguages, AGermanSearchSendsAndStoresExactlyWhatAnEnglishOneDoes) {
-  for (Rig* rig : {&english_rig, &german_rig}) {
+  for (SearchWindowRig* rig : {&english_rig, &german_rig}) {
     rig->store.Save("default", "browser", "C:\\Web\\browser.exe");
     ASSERT_EQ(SaveUserEngines(rig->store, {{"Wiki", "https://wiki.example/?s={q}", "w", ""}}),
               std::nullopt);
@@ -160,8 +123,8 @@ TEST_F(SearchWindowLanguages, AGermanSearchSendsAndStoresExactlyWhatAnEnglishOne
     EXPECT_EQ(german_request, english_rig.shell.requests[i]) << i;
   }
   EXPECT_EQ(german_rig.clipboard.text, english_rig.clipboard.text);
-  ASSERT_FALSE(english_rig.Writes().empty());
-  EXPECT_EQ(german_rig.Writes(), english_rig.Writes());
+  ASSERT_FALSE(WritesWithSections(english_rig).empty());
+  EXPECT_EQ(WritesWithSections(german_rig), WritesWithSections(english_rig));
 }
 
 }  // namespace
