@@ -93,12 +93,61 @@ def text_sections():
     return sections
 
 
+def _length_name(name, at):
+    """The end of the <length><identifier> at `at`, or None when none starts there."""
+    digits = re.match(r"\d+", name[at:])
+    if digits is None:
+        return None
+    end = at + digits.end() + int(digits.group())
+    return end if end <= len(name) else None
+
+
+# The operators' two-letter names, but for conversions (a type follows).
+_OPERATORS = set("nw na dl da ps ng ad de co pl mi ml dv rm an or eo aS pL mI mL dV rM aN oR "
+                 "eO ls rs lS rS eq ne lt gt le ge ss nt aa oo pp mm cm pm pt cl ix qu".split())
+
+
+def family(name):
+    """A function's mangled name without its parameters, where the mangling allows
+    cutting them off safely (a plain or nested name of identifiers, ABI tags,
+    constructors, destructors and operators), so that a start function whose parameters change
+    keeps its place; other names (templates, substitutions, local entities) whole.
+    The link script matches each line as a prefix, so overloads come along."""
+    nested = re.match(r"_ZN[rVKRO]*", name)
+    if nested is None:
+        plain = _length_name(name, 2) if name.startswith("_Z") else None
+        if plain is None:
+            return name
+        while name[plain:plain + 1] == "B" and _length_name(name, plain + 1):
+            plain = _length_name(name, plain + 1)
+        return name[:plain] if plain < len(name) else name
+    at = nested.end()
+    while at < len(name):
+        if name[at].isdigit():
+            end = _length_name(name, at)
+        elif name[at] == "B":
+            end = _length_name(name, at + 1)
+        elif name[at] in "CD" and name[at + 1:at + 2] in ("0", "1", "2", "3", "4", "5"):
+            end = at + 2
+        elif name[at:at + 2] in _OPERATORS:
+            end = at + 2
+        elif name[at] == "E":
+            return name[:at + 1]
+        else:
+            return name
+        if end is None:
+            return name
+        at = end
+    return name
+
+
 def main():
     build()
     entered = entered_functions()
-    order = sorted({name for start, size, name in text_sections()
+    order = sorted({family(name) for start, size, name in text_sections()
                     if size and any(start <= rva < start + size for rva in entered)})
-    ORDER.write_text("# The functions a start runs, by bench/start_order.py; one section name a line.\n"
+    ORDER.write_text("# The functions a start runs, by bench/start_order.py: one name a line, most\n"
+                     "# without their parameters (the link takes each as the start of a name).\n"
                      + "".join(name + "\n" for name in order))
     print(f"{len(entered)} functions entered; {len(order)} sections in {ORDER.relative_to(ROOT)}")
 

@@ -50,7 +50,9 @@ else()
   # code every start reads (static constructors and their list). Linux maps an
   # image's pages 64 KiB around each page touched, so code a start needs scattered
   # among code it does not kept nearly all of the program resident while it idles.
-  # A name the list has and the program no longer has is passed over.
+  # A name the list has and the program no longer has is passed over; most lines
+  # leave out the parameters, so a start function whose parameters change keeps
+  # its place.
   set(START_ORDER ${CMAKE_SOURCE_DIR}/cmake/start-order.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${START_ORDER})
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-prog-name=ld OUTPUT_VARIABLE linker
@@ -59,8 +61,9 @@ else()
   string(REGEX MATCH "==================================================\n(.*)\n==================================================" _ "${ld_verbose}")
   set(ld_script "${CMAKE_MATCH_1}")
   file(STRINGS ${START_ORDER} start_functions REGEX "^[^#]")
-  # With the copies the compiler made of a function for some callers (name.constprop.0, ...).
-  list(TRANSFORM start_functions REPLACE "(.+)" "    *(.text$\\1 .text$\\1.*)")
+  # Each line is the start of names: a function's overloads, and the copies the
+  # compiler made of it for some callers (name.constprop.0, ...).
+  list(TRANSFORM start_functions REPLACE "(.+)" "    *(.text$\\1*)")
   # The runtime is not instrumented; the start uses its allocation, strings, trees and
   # local statics throughout.
   list(APPEND start_functions "    *libstdc++.a:new_op.o(.text$*) *libstdc++.a:del_op*.o(.text$*)"
