@@ -10,7 +10,7 @@ from wine import ROOT, Program, WinePrefix, windows_path
 from xwin import (SCREENSHOTS, Geometry, capture_painted, click, clipboard_text, find_windows, focus, geometry, is_visible,
                   give_keyboard_to_pointer, key_down, key_up, png_size, screen_size, screenshot,
                   send_keys, send_keys_to_focus, settle, type_text, wait_for_window,
-                  save_png, wait_until_hidden, window_name, windows_of_class)
+                  save_png, wait_until_hidden, window_name, windows_of, windows_of_class)
 
 WIN_BUILD = ROOT / "build" / "win"
 VEXMIRA_EXE = ROOT / "dist" / "vexmira.exe"
@@ -26,7 +26,7 @@ __all__ = [
     "WinePrefix", "click", "clipboard_text", "find_windows", "focus", "geometry", "is_visible",
     "give_keyboard_to_pointer", "key_down", "key_up", "png_size", "screen_size", "screenshot",
     "send_keys", "send_keys_to_focus", "settle", "type_text", "wait_for_window", "wait_until",
-    "wait_until_hidden", "window_name", "windows_of_class", "windows_path",
+    "wait_until_hidden", "window_name", "windows_of", "windows_of_class", "windows_path",
 ]
 
 

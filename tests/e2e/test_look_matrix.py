@@ -6,7 +6,7 @@ open again. The screenshots stay in build/screenshots/<window>-<theme>-<dpi>.png
 from harness import (VEXMIRA_EXE, click, focus, geometry, give_keyboard_to_pointer, screen_size,
                      send_keys, send_keys_to_focus, wait_for_window, wait_until_hidden)
 from test_look import BROADCAST_EXE, PERSONALIZE, client_stats
-from vexmira_app import SETTINGS, VexmiraTestCase
+from vexmira_app import SETTINGS, VexmiraTestCase, program_log
 from waiting import WaitTimeout
 
 TRAY_TITLE = "Wine System Tray"
@@ -76,8 +76,7 @@ class LookMatrix(VexmiraTestCase):
         try:
             configuration = wait_for_window("Vexmira configuration", pid=self.program.pid)
         except WaitTimeout as timeout:
-            raise WaitTimeout(f"{timeout}; the --settings start "
-                              f"{'still runs' if settings.is_running() else 'ended'}; "
+            raise WaitTimeout(f"{timeout}; the --settings start {settings.state()}; "
                               f"the program's log: {program_log(self.prefix)!r}") from None
         check("configuration-window", configuration, CONFIGURATION_TOUCHING)
         engines = self.by_mnemonic(configuration, "alt+e", "Vexmira search engines")
@@ -95,13 +94,6 @@ class LookMatrix(VexmiraTestCase):
         bring_in(window)
         send_keys(window, combo)
         return wait_for_window(caption, pid=self.program.pid)
-
-
-def program_log(prefix):
-    """The last lines of the program's log in the prefix, or "" when it wrote none."""
-    for log_file in prefix.drive_c.glob("users/*/AppData/Local/Vexmira/vexmira.log"):
-        return "\n".join(log_file.read_text(encoding="utf-8", errors="replace").splitlines()[-20:])
-    return ""
 
 
 def from_tray_menu(tray, program, *keys_and_caption):

@@ -25,6 +25,12 @@ PRIVACY_MARKS = ("ExcludeClipboardContentFromMonitorProcessing", "CanIncludeInCl
 
 
 class SelectionHotkeyTest(VexmiraTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        # The program's log, for a hotkey that is not registered to say why.
+        cls.prefix.reg_set(SETTINGS + r"\default", "log", "1")
+
     def setUp(self):
         super().setUp()
         self.prefix.reg_delete(SETTINGS + r"\default", "selectionatonce")
@@ -33,8 +39,9 @@ class SelectionHotkeyTest(VexmiraTestCase):
         """Vexmira, with its selection hotkey registered, and a program in front whose text
         box has PHRASE selected while the clipboard holds `earlier` (None: leaves it)."""
         program, log = self.start_vexmira()
-        wait_until(lambda: self.prefix.run(HOTKEY_PROBE, "H", check=False).returncode == 1,
-                   "Ctrl+Alt+H registered")
+        self.wait_for_program(
+            program, lambda: self.prefix.run(HOTKEY_PROBE, "H", check=False).returncode == 1,
+            "Ctrl+Alt+H registered")
         source = self.start(SOURCE_EXE, PHRASE, *([earlier] if earlier else []))
         window = wait_for_window(SOURCE_TITLE, pid=source.pid)
         focus(window)

@@ -1,10 +1,18 @@
 """The real dist/vexmira.exe in an e2e prefix: its settings, its start and its search window."""
-from harness import (TOOLS, VEXMIRA_EXE, E2ETestCase, find_windows, focus, send_keys, type_text,
-                     settle, wait_until, windows_path)
+from harness import (TOOLS, VEXMIRA_EXE, E2ETestCase, WaitTimeout, find_windows, focus, send_keys,
+                     type_text, settle, wait_until, windows_of, windows_path)
 
 SETTINGS = r"HKCU\Software\VB and VBA Program Settings\vexmira"
 SEARCH_CAPTION = "Vexmira search form"
 RECORDER_EXE = TOOLS / "recorder.exe"
+
+
+def program_log(prefix):
+    """The last lines of the program's log in the prefix, or "" when it wrote none (the
+    log is on only in classes that set "log")."""
+    for log_file in prefix.drive_c.glob("users/*/AppData/Local/Vexmira/vexmira.log"):
+        return "\n".join(log_file.read_text(encoding="utf-8", errors="replace").splitlines()[-20:])
+    return ""
 
 
 class VexmiraTestCase(E2ETestCase):
@@ -22,6 +30,16 @@ class VexmiraTestCase(E2ETestCase):
         # Tests of a class share the prefix; each starts with no count and nothing remembered.
         self.prefix.reg_delete(SETTINGS + r"\default", "ran")
         self.prefix.reg_delete(SETTINGS + r"\remember")
+
+    def wait_for_program(self, program, condition, what):
+        """wait_until(condition, what) for something the program must do; a timeout also
+        says whether it still runs, its windows (a message box among them) and its log."""
+        try:
+            return wait_until(condition, what)
+        except WaitTimeout as timeout:
+            raise WaitTimeout(f"{timeout}; the program {program.state()}; its windows: "
+                              f"{windows_of(program.pid) or 'none'}; its log: "
+                              f"{program_log(self.prefix)!r}") from None
 
     def setting(self, section, key):
         return self.prefix.reg_query(SETTINGS + "\\" + section, key)

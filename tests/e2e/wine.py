@@ -116,6 +116,11 @@ class Program:
     def is_running(self):
         return self._popen.poll() is None
 
+    def state(self):
+        """"still runs" or "ended with exit code N", for a failed wait to say."""
+        code = self._popen.poll()
+        return "still runs" if code is None else f"ended with exit code {code}"
+
     def wait_exit(self, timeout=DEFAULT_TIMEOUT):
         """Waits for the program to end by itself and returns its exit code."""
         wait_until(lambda: not self.is_running(), f"{self.name} to end", timeout)

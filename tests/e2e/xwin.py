@@ -93,10 +93,10 @@ def wait_for_window(name, visible=True, pid=None, timeout=DEFAULT_TIMEOUT):
             raise
         shot = screenshot(f"timeout-{pid}-{re.sub(r'[^A-Za-z0-9]+', '-', name)}")
         raise WaitTimeout(f"{timeout_error}; the program's windows then: "
-                          f"{_windows_of(pid) or 'none'}; the screen: {shot}") from None
+                          f"{windows_of(pid) or 'none'}; the screen: {shot}") from None
 
 
-def _windows_of(pid):
+def windows_of(pid):
     """The program's X windows as "id 'name' shown|hidden", for a failed wait to say."""
     done = _run("xdotool", "search", "--all", "--pid", pid, "--name", ".*", check=False)
     described = []
