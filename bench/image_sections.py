@@ -1,23 +1,13 @@
 """Which pages of a running program's image are resident, per section of its PE file:
 how a start order gone stale shows (more of `.text` resident than its start needs)."""
 import struct
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "scripts"))
+from pe_file import PeFile  # noqa: E402
 
 PAGE = 4096
-
-
-def pe_sections(exe):
-    """[(name, start RVA, size in memory)] from the PE file's section table."""
-    data = exe.read_bytes()[:PAGE]
-    header = struct.unpack_from("<I", data, 0x3C)[0]
-    count = struct.unpack_from("<H", data, header + 6)[0]
-    optional_size = struct.unpack_from("<H", data, header + 20)[0]
-    sections = []
-    for index in range(count):
-        at = header + 24 + optional_size + 40 * index
-        name = data[at:at + 8].rstrip(b"\0").decode("ascii", "replace")
-        size, rva = struct.unpack_from("<II", data, at + 8)
-        sections.append((name, rva, size))
-    return sections
 
 
 def resident_by_section(pid, exe):
@@ -42,7 +32,8 @@ def resident_by_section(pid, exe):
                 if struct.unpack_from("<Q", entries, index * 8)[0] >> 63:
                     present.add(start - base + index * PAGE)
     found = {}
-    for name, rva, size in pe_sections(exe):
+    for raw_name, size, rva, _raw_size, _raw_at in PeFile(exe).sections:
+        name = raw_name.rstrip(b"\0").decode("ascii", "replace")
         pages = range(rva, rva + (size + PAGE - 1) // PAGE * PAGE, PAGE)
         found[name] = (sum(page in present for page in pages) * 4, len(pages) * 4)
     return found
