@@ -6,8 +6,7 @@ open again. The screenshots stay in build/screenshots/<window>-<theme>-<dpi>.png
 from harness import (VEXMIRA_EXE, click, focus, geometry, give_keyboard_to_pointer, screen_size,
                      send_keys, send_keys_to_focus, wait_for_window, wait_until_hidden)
 from test_look import BROADCAST_EXE, PERSONALIZE, client_stats
-from vexmira_app import SETTINGS, VexmiraTestCase, program_log
-from waiting import WaitTimeout
+from vexmira_app import SETTINGS, VexmiraTestCase
 
 TRAY_TITLE = "Wine System Tray"
 CONFIGURATION_TOUCHING = [("S", "Press Ctrl+Alt+S to launch browser search window"),
@@ -73,11 +72,8 @@ class LookMatrix(VexmiraTestCase):
         close(search)
 
         settings = self.start(VEXMIRA_EXE, "--settings")
-        try:
+        with self.telling_on_timeout(settings):
             configuration = wait_for_window("Vexmira configuration", pid=self.program.pid)
-        except WaitTimeout as timeout:
-            raise WaitTimeout(f"{timeout}; the --settings start {settings.state()}; "
-                              f"the program's log: {program_log(self.prefix)!r}") from None
         check("configuration-window", configuration, CONFIGURATION_TOUCHING)
         engines = self.by_mnemonic(configuration, "alt+e", "Vexmira search engines")
         check("engines-window", engines)

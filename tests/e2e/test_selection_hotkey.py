@@ -39,9 +39,9 @@ class SelectionHotkeyTest(VexmiraTestCase):
         """Vexmira, with its selection hotkey registered, and a program in front whose text
         box has PHRASE selected while the clipboard holds `earlier` (None: leaves it)."""
         program, log = self.start_vexmira()
-        self.wait_for_program(
-            program, lambda: self.prefix.run(HOTKEY_PROBE, "H", check=False).returncode == 1,
-            "Ctrl+Alt+H registered")
+        with self.telling_on_timeout(program):
+            wait_until(lambda: self.prefix.run(HOTKEY_PROBE, "H", check=False).returncode == 1,
+                       "Ctrl+Alt+H registered")
         source = self.start(SOURCE_EXE, PHRASE, *([earlier] if earlier else []))
         window = wait_for_window(SOURCE_TITLE, pid=source.pid)
         focus(window)

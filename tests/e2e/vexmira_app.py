@@ -1,4 +1,6 @@
 """The real dist/vexmira.exe in an e2e prefix: its settings, its start and its search window."""
+from contextlib import contextmanager
+
 from harness import (TOOLS, VEXMIRA_EXE, E2ETestCase, WaitTimeout, find_windows, focus, send_keys,
                      type_text, settle, wait_until, windows_of, windows_path)
 
@@ -31,14 +33,15 @@ class VexmiraTestCase(E2ETestCase):
         self.prefix.reg_delete(SETTINGS + r"\default", "ran")
         self.prefix.reg_delete(SETTINGS + r"\remember")
 
-    def wait_for_program(self, program, condition, what):
-        """wait_until(condition, what) for something the program must do; a timeout also
-        says whether it still runs, its windows (a message box among them) and its log."""
+    @contextmanager
+    def telling_on_timeout(self, program):
+        """A wait in the block that times out also says whether `program` still runs,
+        its windows (a message box among them) and the program's log."""
         try:
-            return wait_until(condition, what)
+            yield
         except WaitTimeout as timeout:
-            raise WaitTimeout(f"{timeout}; the program {program.state()}; its windows: "
-                              f"{windows_of(program.pid) or 'none'}; its log: "
+            raise WaitTimeout(f"{timeout}; {program.name} {program.state()}; its windows: "
+                              f"{windows_of(program.pid) or 'none'}; the program's log: "
                               f"{program_log(self.prefix)!r}") from None
 
     def setting(self, section, key):
